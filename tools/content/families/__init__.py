@@ -1,0 +1,1 @@
+"""Generators of pictures, templates, sounds and tables: see docs/content.md."""
