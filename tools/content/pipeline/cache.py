@@ -2,6 +2,7 @@
 import hashlib
 import json
 import os
+import threading
 from pathlib import Path
 
 
@@ -11,7 +12,7 @@ def default_folder():
 
 def replace_file(file, content):
     file.parent.mkdir(parents=True, exist_ok=True)
-    draft = file.with_name(f"{file.name}.{os.getpid()}.part")
+    draft = file.with_name(f"{file.name}.{os.getpid()}.{threading.get_ident()}.part")
     draft.write_bytes(content)
     draft.replace(file)
 
