@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/log.hpp"
+#include "engine/core/ref.hpp"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+using Action = std::function<void()>;
+
+/// Wraps a lambda, or a member function of `owner`, so that it does nothing once `owner` is destroyed.
+template <class Owner, class Callback>
+auto guarded(Owner* owner, Callback callback) {
+    return [owner, alive = owner->life(), callback = std::move(callback)](auto&&... arguments) {
+        if (!*alive)
+            return;
+        if constexpr (std::is_member_function_pointer_v<Callback>)
+            (owner->*callback)(std::forward<decltype(arguments)>(arguments)...);
+        else
+            callback(std::forward<decltype(arguments)>(arguments)...);
+    };
+}
+
+/// An event with any number of listeners, each of which goes when its owner does.
+template <class... Arguments>
+class Signal {
+public:
+    /// Adds a listener: `button->on_click(this, &Screen::Close)`, or a lambda.
+    template <class Owner, class Callback>
+    void operator()(Owner* owner, Callback callback) {
+        if (listeners_.size() == listeners_.capacity())
+            std::erase_if(listeners_, [](const Listener& listener) { return !*listener.alive; });
+        listeners_.push_back({owner->life(), guarded(owner, std::move(callback))});
+    }
+
+    void clear() { listeners_.clear(); }
+    bool empty() const { return listeners_.empty(); }
+
+    void emit(Arguments... arguments) const {
+        for (const Listener& listener : std::vector(listeners_))
+            log::contain([&] { listener.call(arguments...); });
+    }
+
+private:
+    struct Listener {
+        std::shared_ptr<bool> alive;
+        std::function<void(Arguments...)> call;
+    };
+    std::vector<Listener> listeners_;
+};
+
+} // namespace engine

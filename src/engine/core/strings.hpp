@@ -1,0 +1,34 @@
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Taking texts apart. Nothing here depends on the locale.
+namespace engine {
+
+/// The pieces between separators, empty ones included.
+std::vector<std::string> split(std::string_view text, char separator);
+/// The pieces between runs of white space.
+std::vector<std::string> words(std::string_view text);
+std::string_view trimmed(std::string_view text);
+/// Lowers the letters A to Z only.
+std::string lower_case(std::string_view text);
+
+/// Bytes that are not UTF-8 become U+FFFD.
+std::u32string decode_utf8(std::string_view text);
+std::string encode_utf8(std::u32string_view text);
+
+/// The number that the whole text spells, with a point and perhaps a minus sign.
+template <class Number>
+std::optional<Number> parse_number(std::string_view text) {
+    Number value{};
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (fault != std::errc{} || end != text.data() + text.size() || value - value != 0)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/scene/behaviour.hpp"
+#include "engine/scene/input.hpp"
+
+namespace engine {
+struct Sprite;
+}
+
+namespace engine::ui {
+
+/// Something to press. It gives way under the pointer, and its image greys or changes while it is not interactable.
+class Button : public Behaviour, public PointerHandler {
+public:
+    Signal<> on_click;
+
+    bool interactable() const { return interactable_; }
+    void set_interactable(bool interactable);
+    /// The template asks for no click sound.
+    bool silent() const { return silent_; }
+
+    void configure(const Attributes& attributes) override;
+    bool covers(const SceneObject& object, Vec2 screen_point) const override;
+    void on_pointer_down(const PointerEvent& event) override;
+    void on_pointer_up(const PointerEvent& event) override;
+    void on_pointer_click(const PointerEvent& event) override;
+
+protected:
+    bool accepts(const PointerEvent& event) const { return interactable_ && event.button == PointerButton::Primary; }
+
+private:
+    void squeeze(bool pressed);
+
+    const Sprite* other_sprite_ = nullptr; ///< that of the state it is not in
+    float press_scale_ = 0.94f;
+    float least_touch_ = 88;
+    bool interactable_ = true;
+    bool silent_ = false;
+};
+
+/// A button with two states. Of the toggles of one group below one grandparent, only one is on.
+class Toggle : public Button {
+public:
+    Signal<bool> on_change;
+
+    bool is_on() const { return on_; }
+    /// Tells the listeners when the state changes.
+    void set_on(bool on);
+
+    void configure(const Attributes& attributes) override;
+    void on_pointer_click(const PointerEvent& event) override;
+
+private:
+    void on_create() override { show(); }
+    void show();
+    void switch_off_others(const SceneObject& below);
+
+    std::string group_;
+    bool on_ = false;
+};
+
+} // namespace engine::ui

@@ -1,0 +1,12 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+
+baize_sources(test_sources tests)
+baize_program(baize-tests ${test_sources})
+target_include_directories(baize-tests PRIVATE tests)
+target_link_libraries(baize-tests PRIVATE baize_driver baize_platform PkgConfig::HTTPLIB GTest::gmock_main)
+target_precompile_headers(baize-tests PRIVATE ${BAIZE_COMMON_HEADERS} <gmock/gmock.h> <nlohmann/json.hpp>)
+gtest_discover_tests(baize-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES)
+
+include(tests/tools.cmake OPTIONAL)
