@@ -7,7 +7,7 @@ from pipeline import shapes
 ICON_ID = re.compile(r"(?:ic|at)-((?!.*-art)[a-z-]+)")
 SIDE = 100
 SPAN = 112  # an icon's 100-unit box with its outline
-WIDER_SPANS = {"ic-cues": 120, "ic-exchange": 120, "ic-help": 118, "ic-ticket": 118, "ic-venue": 134, "ic-wheel": 118}
+WIDER_SPANS = {"ic-cues": 120, "ic-exchange": 120, "ic-help": 118, "ic-ticket": 118, "ic-venue": 140, "ic-wheel": 118}
 CURRENCIES = ("gold", "diamond", "bill", "ticket", "exp", "energy")  # by reward code
 ARROW_TURNS = {"right": 0, "down": 90, "left": 180, "up": 270}
 

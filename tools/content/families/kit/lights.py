@@ -37,7 +37,8 @@ def shadows():
 
 def particles():
     yield centred("Kit/particle_dot", 32, 32, DOT)
-    yield centred("Kit/particle_spark", 48, 42, disc(18, "halo"), shape("sparkle"), shape("sparkle", "rotate(45)scale(.5)"))
+    yield centred("Kit/particle_spark", 48, 42, disc(18, "halo"), shape("sparkle"),
+                  shape("sparkle", "rotate(45)scale(.5)"))
     yield sprite("particle_streak", (96, 16), STREAK)
     yield centred("Kit/particle_ring", 128, 128, '<g fill="none" stroke="#FFF">',
                   '<circle r="54" stroke-width="16" opacity=".15"/><circle r="56" stroke-width="5"/></g>')

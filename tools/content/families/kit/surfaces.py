@@ -44,7 +44,8 @@ def ribbon(colour, shade, piping):
                   half, f'<g transform="scale(-1 1)">{half}</g>',
                   f'<path d="M-256-42Q0-62 256-42V44Q0 24-256 44Z" fill="url(#{colour})" stroke="{INK}" '
                   'stroke-width="4"/>',
-                  f'<path d="M-252-34Q0-54 252-34M-252 35Q0 16 252 35" fill="none" stroke="{piping}" stroke-width="3"/>',
+                  f'<path d="M-252-34Q0-54 252-34M-252 35Q0 16 252 35" fill="none" stroke="{piping}" '
+                  'stroke-width="3"/>',
                   "</g>", slices=(100, 0))
 
 

@@ -86,5 +86,5 @@ def letter(words, style, language="en-US", max_width=None):
 def lettered(path, words, style, language="en-US", max_width=None):
     """A picture of `words` alone, as large as they are."""
     art = letter(words, style, language, max_width)
-    return Picture(path, art.width, art.height, art.body, f"{-art.width / 2} {-art.height / 2} {art.width} {art.height}",
-                   density=2 if art.size < DENSE_BELOW_SIZE else 1)
+    view = f"{-art.width / 2} {-art.height / 2} {art.width} {art.height}"
+    return Picture(path, art.width, art.height, art.body, view, density=2 if art.size < DENSE_BELOW_SIZE else 1)
