@@ -91,7 +91,8 @@ def lacquer(reach, sights, _):
 
 
 def nacre(reach, sights, chance):
-    sheens = (oval(x, y, chance.randint(30, 80), chance.randint(4, 10), chance.choice(("#FFB8DC", "#8FF0E8", "#C0B0FF")),
+    tints = ("#FFB8DC", "#8FF0E8", "#C0B0FF")
+    sheens = (oval(x, y, chance.randint(30, 80), chance.randint(4, 10), chance.choice(tints),
                    opacity=.3) for x, y in scattered(reach, 14, chance))
     waves = "".join(f"M{x - 54} 8" + "q12 0 17-12q5-9 14-4q-9 2-6 9q3 7 11 7" * 3 for x in between(sights))
     return "".join(sheens) + line(waves, "#FFF", 6, opacity=.8) + line(waves, "#2A9CB0", 2.6)
