@@ -57,6 +57,7 @@ protected:
 private:
     friend class FieldBase;
     friend class SceneObject;
+    friend class Scheduler;
     friend class World;
 
     // These run in this order every frame. One that is not overridden strikes itself off the frame's list.
@@ -74,6 +75,7 @@ private:
 
     SceneObject* object_ = nullptr;
     std::vector<FieldBase*> fields_;
+    unsigned routine_epoch_ = 0; ///< routines started under an earlier one are stopped
     std::uint8_t beats_ = PhysicsStep | Simulate | Frame | Animate | LateFrame;
     bool enabled_ = true;
     bool running_ = false;

@@ -48,4 +48,7 @@ public:
     virtual void draw(Painter& painter) const = 0;
 };
 
+/// Adds the graphics from `top` down to a frame.
+void paint(SceneObject& top, DrawList& list);
+
 } // namespace engine

@@ -67,11 +67,13 @@ public:
     Rect rect() const;
 
     Pose& pose(Mover mover) { return poses_[static_cast<std::size_t>(mover)]; }
+    const Pose& pose(Mover mover) const { return poses_[static_cast<std::size_t>(mover)]; }
     Pose whole_pose() const { return poses_[0] * poses_[1] * poses_[2]; }
 
     /// From the object's units to the world's.
     Mat4 to_world() const;
-    /// The same as it is drawn: with the poses, given that of the parent.
+    /// The same as it is drawn, with the poses; the second form is given that of the parent.
+    Mat4 posed_to_world() const;
     Mat4 posed_to_world(const Mat4& parent) const;
     /// From the object's units to the screen, as it is drawn.
     Affine to_screen() const;
@@ -83,7 +85,6 @@ protected:
 private:
     Vec2 anchor_point() const;
     Vec2 stretch() const;
-    Mat4 posed_to_world() const;
 
     Vec3 offset_{0};
     Quat rotation_ = no_rotation;

@@ -25,6 +25,7 @@ public:
     bool blocks = false;      ///< its rectangle swallows the pointer
     bool mask = false;        ///< children are cut to its rectangle
     bool off_screen = false;  ///< controls below it are meant to rest outside the screen at times
+    bool floats = false;      ///< its parent's layout leaves it where it is
     float fade_out = 0;       ///< seconds for which its picture lingers once it is destroyed
 
     /// None at the top of the scene.
@@ -48,6 +49,14 @@ public:
     template <class T>
     T& at(std::string_view child_path) const {
         return at(child_path).need<T>();
+    }
+
+    /// Calls `enter` for this object and all below it, parents first; false from it skips that object's children.
+    template <class Enter>
+    void visit(const Enter& enter) const {
+        if (enter(const_cast<SceneObject&>(*this)))
+            for (const SceneObject* below : children_)
+                below->visit(enter);
     }
 
     /// Its own switch.
@@ -111,6 +120,7 @@ private:
     [[noreturn]] void fail_without(const std::type_info& type) const;
     void link(SceneObject* parent);
     void refresh_shown();
+    std::vector<Behaviour*> behaviours_below() const;
     void retire();
 
     SceneObject* parent_ = nullptr;

@@ -37,6 +37,8 @@ public:
     /// The game time that this frame covers.
     float delta() const { return delta_; }
     std::uint64_t frame() const { return frame_; }
+    /// The length of the physics step under way: a change of `physics_step` counts from the next one.
+    float running_step() const { return running_step_; }
     /// Game time that has passed since the last physics step: draw moving bodies this far ahead.
     float physics_lead() const { return static_cast<float>(physics_due_); }
 
@@ -93,6 +95,7 @@ private:
     std::uint64_t frame_ = 0;
     double time_ = 0;
     double physics_due_ = 0;
+    float running_step_ = default_physics_step;
     float delta_ = frame_seconds;
     bool paused_ = false;
     bool quit_requested_ = false;

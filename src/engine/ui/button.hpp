@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/behaviour.hpp"
+#include "engine/animation/tween.hpp"
 #include "engine/scene/input.hpp"
 
 namespace engine {
@@ -29,9 +29,12 @@ protected:
     bool accepts(const PointerEvent& event) const { return interactable_ && event.button == PointerButton::Primary; }
 
 private:
+    void on_disable() override;
     void squeeze(bool pressed);
 
-    const Sprite* other_sprite_ = nullptr; ///< that of the state it is not in
+    const Sprite* enabled_sprite_ = nullptr;
+    const Sprite* disabled_sprite_ = nullptr;
+    Tween squeezing_;
     float press_scale_ = 0.94f;
     float least_touch_ = 88;
     bool interactable_ = true;

@@ -1,0 +1,84 @@
+#include "support/play.hpp"
+
+#include "driver/targets.hpp"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace test {
+
+namespace {
+
+constexpr const char* usual_start = "2025-06-10 12:00:00";
+
+std::string name_of(const app::Options& look) {
+    return fmt::format("{}_{}x{}", look.language, look.width, look.height);
+}
+
+} // namespace
+
+Play::Play(app::Options options) : options_(std::move(options)) {
+    if (options_.data_dir.empty()) {
+        std::string pattern = std::filesystem::temp_directory_path() / "baize-play-XXXXXX";
+        options_.data_dir = own_folder_ = mkdtemp(pattern.data());
+    }
+    if (options_.language.empty())
+        options_.language = "en_US";
+    restart(options_.now.empty() ? usual_start : options_.now);
+}
+
+Play::~Play() {
+    expect_clean_log();
+    driver_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(own_folder_, ignored);
+}
+
+void Play::expect_clean_log() {
+    if (driver_) {
+        EXPECT_THAT(driver_->take_logged_problems(), testing::IsEmpty());
+    }
+}
+
+void Play::restart(std::string now) {
+    expect_clean_log();
+    options_.now = now.empty() ? driver_->run("skip 0").value("now", options_.now) : std::move(now);
+    driver_.reset();
+    driver_ = std::make_unique<driver::Driver>(options_);
+}
+
+driver::Json Play::operator()(std::string_view command) {
+    driver::Json answer = driver_->run(command);
+    if (!answer["ok"].get<bool>())
+        throw driver::Failure(fmt::format("{}: {}", command, answer["error"].get<std::string>()));
+    return answer;
+}
+
+bool Play::shown(std::string_view target) const {
+    return driver::find_target(target) != nullptr;
+}
+
+std::string Play::text(std::string_view target) {
+    return (*this)("text {}", target)["text"];
+}
+
+void Play::audit(std::string_view picture) {
+    if (const char* folder = std::getenv("BAIZE_SHOTS"); folder && !picture.empty())
+        (*this)("shot {}/{}-{}.png", folder, picture, name_of(options_));
+    EXPECT_THAT((*this)("audit")["problems"].get<std::vector<std::string>>(), testing::IsEmpty()) << picture;
+}
+
+std::vector<app::Options> every_look() {
+    std::vector<app::Options> looks;
+    for (const char* language : {"en_US", "zh_CN", "zh_TW"})
+        for (const auto& [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}})
+            looks.push_back({.width = width, .height = height, .language = language});
+    return looks;
+}
+
+std::string look_name(const testing::TestParamInfo<app::Options>& look) {
+    return name_of(look.param);
+}
+
+} // namespace test
