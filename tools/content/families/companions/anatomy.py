@@ -113,7 +113,8 @@ def free_arm(animal, dressed):
 def eyelids(animal):
     x, y, radius, colour = animal.eyes
     lashes = f"M{x - radius * .8} {y + 2}q{radius * .8} {radius * .7} {radius * 1.6} 0"
-    return paired(disc(x, y, radius, colour), line(lashes, "#24101A", 5))
+    lid = shape(animal.lid, colour) if animal.lid else disc(x, y, radius, colour)
+    return paired(lid, line(lashes, "#24101A", 5))
 
 
 def head(animal, hatted):

@@ -27,6 +27,7 @@ class Animal:
     outline: str = UMBER
     belly: str = "ivory"
     markings: tuple = ()  # a path over the left half of the body, and its colour
+    lid: str = ""  # the path that covers a right eye which is not round
     pads: str = "#F2A08E"
     tail_colour: str = ""
     wing: str = ""  # a bird's, in place of arms
@@ -42,9 +43,9 @@ CAST = (
            outline=INK, belly="fur-snow", tail_colour="#F4EEEA",
            markings=("M1-170H-90V-84Q-40-110 1-96Z", "#3A3250"),
            habits={("figure", "turn"): "0:-1.5 2.4:1.5 4.8:-1.5"}),
-    Animal("head-cat", (43, 7, 25, "#7D8BB8"), "fur-cat", "fur-cat", "fur-snow", "tail-cat",
+    Animal("head-cat", (43, 7, 25, "#7C8AB7"), "fur-cat", "fur-cat", "fur-snow", "tail-cat",
            Costume("red", ("#2E4A9E", "#1A2660"), "trim-stripes", "hat-captain", "cue-b"), "rose", girth=.88,
-           outline=INK, belly="fur-snow",
+           outline=INK, belly="fur-snow", lid="M13-4L75-15Q76 24 42 24Q18 24 13-4Z",
            markings=("M-90-100l36 12-36 6ZM-96-68l40 10-40 8ZM-96-36l38 6-36 12Z", "#454C7C"),
            habits={("free_arm", "turn"): "0:0 2.4:0 2.9:-24 3.4:0 3.9:-24 4.4:0 7.2:0",
                    ("tail", "turn"): "0:-7 1.2:7 1.4:1 1.6:7 3.6:-7"}),

@@ -3,7 +3,6 @@ from families.pen import element
 from pipeline import Picture
 
 DENSITY = 1.5
-CLIP_SECONDS = 28.8  # a whole number of every track's period
 IDLE = {
     ("torso", "scale-y"): "0:1 1.2:1.02 2.4:1",
     ("tail", "turn"): "0:-3 0.9:3 1.8:-3",
@@ -39,4 +38,4 @@ def joint(part, level, wardrobe, *more):
 def template(figure, habits, level, wardrobe):
     tracks = (element("track", target=target, property=moved, keys=keys, ease="sine-in-out", loop="true") + "\n"
               for (target, moved), keys in (IDLE | habits).items())
-    return joint(figure, level, wardrobe, element("clip", *tracks, name="animation", loop="true", length=CLIP_SECONDS))
+    return joint(figure, level, wardrobe, element("clip", *tracks, name="animation", loop="true"))
