@@ -17,7 +17,11 @@ public:
     void frame();
 
 private:
+    void add_storage(const Options& options);
+    void add_device(const Options& options);
+
     engine::Services services_;
+    bool driven_;
 };
 
 } // namespace app

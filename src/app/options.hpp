@@ -13,7 +13,8 @@ struct Options {
     std::filesystem::path data_dir;
     int width = 1280; ///< of the window, in pixels
     int height = 720;
-    std::filesystem::path config; ///< the deployment settings; empty for none
+    std::filesystem::path config;   ///< the deployment settings; empty for none
+    std::filesystem::path packages; ///< the folder of the content packages; empty for the one beside the program
     bool developer = false;
     engine::log::Level log_level = engine::log::Level::Warning;
     std::string language; ///< the device's, such as "zh_CN"; empty takes it from LANG
@@ -23,5 +24,8 @@ struct Options {
     std::optional<std::uint64_t> seed; ///< none draws one
     std::string now; ///< a driven run's local start time, "YYYY-MM-DD HH:MM:SS"; empty is the real one
 };
+
+/// Throws one clear line on a bad option; prints the help and exits when that is asked for.
+Options parse_options(int argc, char** argv, bool driven);
 
 } // namespace app

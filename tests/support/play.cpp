@@ -1,6 +1,7 @@
 #include "support/play.hpp"
 
 #include "driver/targets.hpp"
+#include "engine/core/clock.hpp"
 
 #include <gmock/gmock.h>
 
@@ -19,10 +20,8 @@ std::string name_of(const app::Options& look) {
 } // namespace
 
 Play::Play(app::Options options) : options_(std::move(options)) {
-    if (options_.data_dir.empty()) {
-        std::string pattern = std::filesystem::temp_directory_path() / "baize-play-XXXXXX";
-        options_.data_dir = own_folder_ = mkdtemp(pattern.data());
-    }
+    if (options_.data_dir.empty())
+        options_.data_dir = own_folder_.path();
     if (options_.language.empty())
         options_.language = "en_US";
     restart(options_.now.empty() ? usual_start : options_.now);
@@ -30,9 +29,6 @@ Play::Play(app::Options options) : options_(std::move(options)) {
 
 Play::~Play() {
     expect_clean_log();
-    driver_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(own_folder_, ignored);
 }
 
 void Play::expect_clean_log() {
@@ -43,7 +39,7 @@ void Play::expect_clean_log() {
 
 void Play::restart(std::string now) {
     expect_clean_log();
-    options_.now = now.empty() ? driver_->run("skip 0").value("now", options_.now) : std::move(now);
+    options_.now = now.empty() ? engine::wall_clock().now().text() : std::move(now);
     driver_.reset();
     driver_ = std::make_unique<driver::Driver>(options_);
 }

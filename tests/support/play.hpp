@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/driver.hpp"
+#include "engine/storage/files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ private:
     void expect_clean_log();
 
     app::Options options_;
-    std::filesystem::path own_folder_;
+    engine::TemporaryFolder own_folder_;
     std::unique_ptr<driver::Driver> driver_;
 };
 

@@ -1,6 +1,7 @@
 #include "driver/driver.hpp"
 
 #include "engine/core/strings.hpp"
+#include "engine/net/http.hpp"
 #include "engine/scene/world.hpp"
 
 #include <thread>
@@ -79,6 +80,8 @@ Json Driver::run(std::string_view line) {
 void Driver::frame() {
     if (world().quit_requested())
         throw Failure("the game has quit");
+    if (http().busy())
+        std::this_thread::sleep_for(std::chrono::duration<double>(frame_seconds));
     game_.frame();
 }
 

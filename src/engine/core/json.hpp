@@ -1,0 +1,14 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+/// Parses text from outside. Throws on bad JSON, and on nesting deep enough to exhaust the stack.
+Json parse_json(std::string_view text);
+/// Never fails: bytes that are not UTF-8 are replaced.
+std::string json_text(const Json& value);
+
+} // namespace engine

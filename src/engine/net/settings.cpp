@@ -1,0 +1,76 @@
+#include "engine/net/settings.hpp"
+
+#include "engine/core/json.hpp"
+#include "engine/storage/files.hpp"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+namespace engine {
+
+namespace {
+
+bool is_loopback(const std::string& host) {
+    in_addr address{};
+    const bool numeric = inet_pton(AF_INET, host.c_str(), &address) == 1;
+    return host == "localhost" || host == "[::1]" || (numeric && ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET);
+}
+
+void check_address(const std::string& name, const std::string& address) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
+    const bool parsed = curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK;
+    const auto part = [&](CURLUPart which) {
+        char* raw = nullptr;
+        curl_url_get(url.get(), which, &raw, 0);
+        const std::unique_ptr<char, decltype(&curl_free)> owned(raw, &curl_free);
+        return std::string(raw ? raw : "");
+    };
+    const std::string scheme = part(CURLUPART_SCHEME);
+    if (!parsed || !(scheme == "https" || (scheme == "http" && is_loopback(part(CURLUPART_HOST)))))
+        throw std::runtime_error(
+            fmt::format("'{}' must be like https://example.org (plain http is for loopback only)", name));
+}
+
+/// The parser's own message would quote the text, which may hold a key.
+Json parse_quietly(const std::string& text) {
+    try {
+        return parse_json(text);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+} // namespace
+
+Settings::Settings(const std::filesystem::path& file) try {
+    const auto bytes = read_file(file);
+    if (!bytes)
+        throw std::runtime_error("it cannot be read; check the path given to --config");
+    const Json all = parse_quietly(*bytes);
+    if (!all.is_object())
+        throw std::runtime_error("it must be one JSON object of texts");
+    for (const auto& [name, value] : all.items()) {
+        if (!value.is_string())
+            throw std::runtime_error(fmt::format("'{}' must be a text in quotes", name));
+        const std::string& text = texts_[name] = value.get<std::string>();
+        if (!text.empty() && (name.ends_with("_server") || name.ends_with("_service") || name.ends_with("_site")))
+            check_address(name, text);
+    }
+} catch (const std::runtime_error& fault) {
+    throw std::runtime_error(fmt::format("the settings file {}: {}", file.string(), fault.what()));
+}
+
+std::string Settings::text(std::string_view name, std::string_view otherwise) const {
+    const auto found = texts_.find(name);
+    return found == texts_.end() ? std::string(otherwise) : found->second;
+}
+
+std::string Settings::url(std::string_view name, std::string_view path) const {
+    std::string address = text(name);
+    if (address.ends_with('/'))
+        address.pop_back();
+    return address.empty() ? address : address.append(path);
+}
+
+} // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/storage/files.hpp"
+
+#include <fmt/core.h>
+
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr mode_t owner_only = 0600;
+
+bool write_and_sync(const fs::path& file, std::string_view bytes) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, owner_only);
+    if (descriptor < 0)
+        return false;
+    for (ssize_t written = 1; !bytes.empty() && written > 0;)
+        if (written = write(descriptor, bytes.data(), bytes.size()); written > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+    const bool complete = bytes.empty() && fsync(descriptor) == 0;
+    return close(descriptor) == 0 && complete;
+}
+
+void sync_folder(const fs::path& folder) {
+    if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+}
+
+} // namespace
+
+std::optional<std::string> read_file(const fs::path& file, std::size_t most_bytes) {
+    std::error_code fault;
+    const auto size = fs::file_size(file, fault);
+    if (fault || size > most_bytes)
+        return std::nullopt;
+    std::string bytes(size, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    return stream.read(bytes.data(), static_cast<std::streamsize>(size)) ? std::optional(std::move(bytes))
+                                                                         : std::nullopt;
+}
+
+void replace_file(const fs::path& file, std::string_view bytes) {
+    const fs::path draft = file.string() + ".new";
+    if (!write_and_sync(draft, bytes) || rename(draft.c_str(), file.c_str()) != 0) {
+        const int cause = errno;
+        unlink(draft.c_str());
+        throw std::system_error(cause, std::generic_category(), file.string());
+    }
+    sync_folder(file.parent_path());
+}
+
+fs::path set_aside(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        fs::path aside = fmt::format("{}.damaged-{}", file.string(), number);
+        if (!fs::exists(aside)) {
+            fs::rename(file, aside);
+            return aside;
+        }
+    }
+}
+
+FolderLock::FolderLock(const fs::path& folder) {
+    std::error_code fault;
+    fs::create_directories(folder, fault);
+    if (!fault)
+        descriptor_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, owner_only);
+    if (descriptor_ < 0)
+        throw std::runtime_error(fmt::format("the data folder {} cannot be used ({}): name another with --data-dir",
+                                             folder.string(), fault ? fault.message() : std::strerror(errno)));
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+        close(descriptor_);
+        throw std::runtime_error(
+            fmt::format("the game is already running on the data folder {}: close it, or name another with --data-dir",
+                        folder.string()));
+    }
+    // A folder that all may write to, such as /tmp, is not ours to close.
+    if ((fs::status(folder, fault).permissions() & fs::perms::sticky_bit) == fs::perms::none)
+        fs::permissions(folder, fs::perms::owner_all, fault);
+}
+
+FolderLock::~FolderLock() {
+    close(descriptor_);
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = fs::temp_directory_path() / "baize-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::system_error(errno, std::generic_category(), pattern);
+    path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+/// Files that a crash cannot leave half written.
+namespace engine {
+
+/// None when it cannot be read or is larger than `most_bytes`.
+std::optional<std::string> read_file(const std::filesystem::path& file, std::size_t most_bytes = std::size_t{1} << 30);
+/// Afterwards the file holds all of `bytes`; when this throws, all that it held before.
+void replace_file(const std::filesystem::path& file, std::string_view bytes);
+/// Renames a damaged file to a name that nothing has, so that it is never overwritten, and gives that name.
+std::filesystem::path set_aside(const std::filesystem::path& file);
+
+/// Makes a folder that only its owner can read, and keeps any other copy of the game out of it.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int descriptor_ = -1;
+};
+
+/// A new folder, removed with all in it when this is destroyed.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace engine

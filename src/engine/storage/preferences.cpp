@@ -1,0 +1,133 @@
+#include "engine/storage/preferences.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/storage/files.hpp"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path good_copy_of(const fs::path& file) {
+    return file.string() + ".good";
+}
+
+void set_store_aside(const fs::path& file) {
+    for (const fs::path& part : {file, fs::path(file.string() + "-wal")})
+        if (fs::exists(part))
+            set_aside(part);
+}
+
+} // namespace
+
+Preferences::Preferences(const fs::path& folder) : file_(folder / "preferences.db") {
+    try {
+        // SQLite would take a lost or emptied file for a new store, whose copy would then replace the good one.
+        if (fs::exists(good_copy_of(file_)) && (!fs::exists(file_) || fs::is_empty(file_)))
+            throw DatabaseError("it is missing or empty", true);
+        open();
+    } catch (const DatabaseError& fault) {
+        recover(fault);
+    }
+    keep_good_copy();
+}
+
+Preferences::~Preferences() {
+    if (commit())
+        keep_good_copy();
+}
+
+void Preferences::open() {
+    values_ = database_.emplace(file_).read_all();
+}
+
+void Preferences::recover(const DatabaseError& fault) {
+    if (!fault.damage)
+        throw std::runtime_error(
+            fmt::format("{} cannot be opened ({}): free some space, or name another folder with --data-dir",
+                        file_.string(), fault.what()));
+    log::warning("{} is damaged ({}): it is set aside, and the last good copy is used", file_.string(), fault.what());
+    database_.reset();
+    set_store_aside(file_);
+    if (const auto copy = read_file(good_copy_of(file_)))
+        replace_file(file_, *copy);
+    try {
+        open();
+    } catch (const DatabaseError& again) {
+        if (!again.damage)
+            throw;
+        log::warning("the last good copy is damaged too ({}): starting anew", again.what());
+        database_.reset();
+        set_store_aside(file_);
+        open();
+    }
+}
+
+void Preferences::keep_good_copy() const {
+    if (!database_ || values_.empty())
+        return;
+    const fs::path draft = good_copy_of(file_).string() + ".new";
+    try {
+        fs::remove(draft);
+        database_->copy_to(draft);
+        fs::rename(draft, good_copy_of(file_));
+    } catch (const std::exception& fault) {
+        log::warning("no spare copy of the progress could be made: {}", fault.what());
+    }
+}
+
+const StoredValue* Preferences::find(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+int Preferences::get_int(std::string_view key, int otherwise) const {
+    const int* value = std::get_if<int>(find(key));
+    return value ? *value : otherwise;
+}
+
+std::string Preferences::get_string(std::string_view key, std::string_view otherwise) const {
+    const std::string* value = std::get_if<std::string>(find(key));
+    return value ? *value : std::string(otherwise);
+}
+
+std::vector<std::string> Preferences::keys_starting_with(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto next = values_.lower_bound(prefix); next != values_.end() && next->first.starts_with(prefix); ++next)
+        keys.push_back(next->first);
+    return keys;
+}
+
+void Preferences::set(std::string_view key, StoredValue value) {
+    if (const StoredValue* present = find(key); present && *present == value)
+        return;
+    changes_[std::string(key)] = value;
+    values_[std::string(key)] = std::move(value);
+}
+
+void Preferences::remove(std::string_view key) {
+    if (values_.erase(std::string(key)) > 0)
+        changes_[std::string(key)] = std::nullopt;
+}
+
+void Preferences::clear() {
+    for (const std::string& key : keys_starting_with(""))
+        remove(key);
+}
+
+bool Preferences::commit() {
+    try {
+        if (database_ && !changes_.empty())
+            database_->write(changes_);
+        changes_.clear();
+        failing_ = false;
+    } catch (const DatabaseError& fault) {
+        if (!std::exchange(failing_, true))
+            log::error("progress cannot be stored in {} ({}): it is kept and tried again", file_.string(),
+                       fault.what());
+    }
+    return !failing_;
+}
+
+} // namespace engine

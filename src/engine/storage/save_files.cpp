@@ -1,0 +1,78 @@
+#include "engine/storage/save_files.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/storage/files.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view text_prefix = "save-file/text/";
+constexpr std::string_view pending_prefix = "save-file/pending/";
+constexpr std::size_t largest_file = 1 << 20;
+
+std::string key(std::string_view prefix, std::string_view name) {
+    return std::string(prefix).append(name);
+}
+
+bool pending(std::string_view name) {
+    return preferences().has(key(pending_prefix, name));
+}
+
+} // namespace
+
+SaveFiles::SaveFiles(std::filesystem::path folder) : folder_(std::move(folder)) {
+    commit();
+}
+
+bool SaveFiles::exists(std::string_view name) const {
+    std::error_code unknown;
+    return pending(name) || std::filesystem::exists(path_of(name), unknown);
+}
+
+std::optional<std::string> SaveFiles::read(std::string_view name) const {
+    return pending(name) ? last_written(name) : read_file(path_of(name), largest_file);
+}
+
+std::optional<std::string> SaveFiles::last_written(std::string_view name) const {
+    const auto* text = std::get_if<std::string>(preferences().find(key(text_prefix, name)));
+    return text ? std::optional(*text) : std::nullopt;
+}
+
+void SaveFiles::write(std::string_view name, std::string text) {
+    if (text == last_written(name) && text == read(name))
+        return;
+    preferences().set(key(text_prefix, name), std::move(text));
+    preferences().set(key(pending_prefix, name), 1);
+}
+
+void SaveFiles::remove(std::string_view name) {
+    preferences().remove(key(text_prefix, name));
+    preferences().remove(key(pending_prefix, name));
+    std::filesystem::remove(path_of(name));
+}
+
+void SaveFiles::set_aside(std::string_view name) {
+    preferences().remove(key(pending_prefix, name));
+    if (exists(name))
+        log::warning("the save file {} is damaged: it is kept as {}", name, engine::set_aside(path_of(name)).string());
+}
+
+void SaveFiles::commit() {
+    if (!preferences().commit())
+        return;
+    for (const std::string& pending_key : preferences().keys_starting_with(pending_prefix)) {
+        const std::string name = pending_key.substr(pending_prefix.size());
+        try {
+            replace_file(path_of(name), last_written(name).value_or(""));
+            preferences().remove(pending_key);
+            failing_.erase(name);
+        } catch (const std::exception& fault) {
+            if (failing_.insert(name).second)
+                log::error("a save file cannot be written ({}): it is kept and tried again", fault.what());
+        }
+    }
+    preferences().commit();
+}
+
+} // namespace engine
