@@ -3,6 +3,8 @@
 #include "engine/core/log.hpp"
 #include "engine/storage/files.hpp"
 
+#include <utility>
+
 namespace engine {
 
 namespace fs = std::filesystem;
