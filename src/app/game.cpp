@@ -12,6 +12,7 @@
 #include "engine/storage/files.hpp"
 #include "engine/storage/save_files.hpp"
 #include "engine/templates/template.hpp"
+#include "host/desktop_host.hpp"
 
 namespace app {
 
@@ -44,7 +45,10 @@ Game::Game(const Options& options) : driven_(options.driven) {
     add_device(options);
 
     const float height = canvas_width * static_cast<float>(options.height) / static_cast<float>(options.width);
-    services_.add<World>(Vec2(canvas_width, height));
+    services_.add<Host, desktop::DesktopHost>();
+    services_.add<World>(Vec2(canvas_width, height)).load_scene("Boot");
+    set_trait("pad", world().screen_shape() == ScreenShape::Tablet);
+    set_trait("long", world().screen_shape() == ScreenShape::Long);
 }
 
 void Game::add_storage(const Options& options) {

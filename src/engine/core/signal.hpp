@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/ref.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -36,7 +37,9 @@ public:
     }
 
     void clear() { listeners_.clear(); }
-    bool empty() const { return listeners_.empty(); }
+    bool heard() const {
+        return std::ranges::any_of(listeners_, [](const Listener& listener) { return *listener.alive; });
+    }
 
     void emit(Arguments... arguments) const {
         for (const Listener& listener : std::vector(listeners_))

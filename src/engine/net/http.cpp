@@ -29,6 +29,8 @@ public:
         curl_easy_setopt(easy_, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
         curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
         curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+        if (request.get)
+            curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
         curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
         curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(request.time_out * 1000));
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
@@ -56,7 +58,7 @@ public:
         else if (status / 100 != 2)
             reply.resolve({Result::ProtocolError, status, std::move(body_), fmt::format("HTTP status {}", status)});
         else
-            reply.resolve({Result::Success, status, std::move(body_), ""});
+            reply.resolve({Result::Success, status, std::move(body_), "", header("Date")});
     }
 
     Future<HttpReply> reply;
@@ -64,6 +66,11 @@ public:
 private:
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, std::string* body) {
         return body->append(bytes, count).size() <= largest_reply ? count : 0;
+    }
+
+    std::string header(const char* name) const {
+        curl_header* found = nullptr;
+        return curl_easy_header(easy_, name, 0, CURLH_HEADER, -1, &found) == CURLHE_OK ? found->value : "";
     }
 
     void add_header(const std::string& name, const std::string& value) {
@@ -99,7 +106,7 @@ std::string_view HttpReply::result_name() const {
 Http::Http() = default;
 Http::~Http() = default;
 
-Future<HttpReply> Http::post(const HttpRequest& request) {
+Future<HttpReply> Http::send(const HttpRequest& request) {
     if (request.url.empty()) {
         Future<HttpReply> refused;
         refused.resolve({.error = "no address is set for this service"});

@@ -10,13 +10,13 @@ namespace engine {
 
 using TextPairs = std::vector<std::pair<std::string, std::string>>;
 
-/// A POST.
 struct HttpRequest {
     std::string url; ///< empty fails at once, and nothing is contacted
     std::string content_type;
     std::string body;
     double time_out = 0; ///< seconds; 0 sets none
     TextPairs headers;
+    bool get = false; ///< else it is a POST
 
     /// With the fields as a URL-encoded form.
     static HttpRequest form(std::string url, const TextPairs& fields, double time_out);
@@ -29,6 +29,7 @@ struct HttpReply {
     long status = 0;
     std::string body;
     std::string error;
+    std::string date; ///< the Date header
 
     bool ok() const { return result == Result::Success; }
     std::string_view result_name() const;
@@ -40,7 +41,7 @@ public:
     Http();
     ~Http();
 
-    Future<HttpReply> post(const HttpRequest& request);
+    Future<HttpReply> send(const HttpRequest& request);
     /// Moves the requests along, and resolves those that have ended.
     void poll();
     bool busy() const;

@@ -108,6 +108,14 @@ DrawList World::draw() const {
     return list;
 }
 
+ScreenShape World::screen_shape() const {
+    constexpr double tablet_above = 0.65, long_below = 0.51;
+    const double tallness = double{screen_.y} / screen_.x;
+    return tallness > tablet_above ? ScreenShape::Tablet
+           : tallness < long_below ? ScreenShape::Long
+                                   : ScreenShape::Usual;
+}
+
 View World::view() const {
     if (!camera_)
         return {.screen = screen_};

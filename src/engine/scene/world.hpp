@@ -15,6 +15,8 @@ inline constexpr double frame_seconds = 1.0 / 60;
 inline constexpr float default_physics_step = 0.007f;
 inline constexpr float canvas_width = 1920;
 
+enum class ScreenShape { Usual, Tablet, Long };
+
 /// All scene objects, the game's clock and the frame loop.
 class World {
 public:
@@ -43,6 +45,7 @@ public:
     float physics_lead() const { return static_cast<float>(physics_due_); }
 
     Vec2 screen() const { return screen_; }
+    ScreenShape screen_shape() const;
     View view() const;
     Camera* camera() const { return camera_; }
     void set_camera(Camera* camera);

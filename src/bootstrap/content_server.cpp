@@ -1,0 +1,77 @@
+#include "bootstrap/content_server.hpp"
+
+#include "engine/core/json.hpp"
+#include "engine/core/log.hpp"
+#include "engine/net/http.hpp"
+#include "engine/net/settings.hpp"
+
+namespace AOTDynRes {
+
+using namespace engine;
+
+namespace {
+
+constexpr double time_out = 2; // seconds
+
+HttpRequest request_for(const DynResConfig& config, const std::string& userId) {
+    const DynResRemoteConfig& server = config.remoteConfig;
+    const Json GetResInfoReqBody{
+        {"qvkey", config.qvkey}, {"manifestVersion", config.manifest.version}, {"debug", false}, {"userId", userId}};
+    return {server.baseUrl.empty() ? "" : server.baseUrl + server.getResInfoPath, "application/json",
+            json_text(GetResInfoReqBody), time_out};
+}
+
+DynResInfo read_info(const Json& info) {
+    const Json extra = info.value("extraInfo", Json::object());
+    DynResInfo read{info.value("version", 0), info.value("md5", ""), info.at("name")};
+    if (extra.is_object())
+        read.extraInfo = {extra.value("hash", ""), extra.value("required", false), extra.value("firstUpdate", true)};
+    return read;
+}
+
+std::optional<GetResInfoRespData> read_reply(const std::string& text) {
+    const Json CommonResponse = parse_json(text);
+    const Json data = CommonResponse.value("data", Json());
+    GetResInfoRespData read;
+    if (!data.is_null()) {
+        read.rootDownloadUrl = data.value("rootDownloadUrl", "");
+        log::info("GetResInfoRequest resp.data：{}", read.rootDownloadUrl);
+    }
+    const int code = CommonResponse.value("code", 0);
+    if (code != 0)
+        log::info("GetResInfoRequest result：{0}", code);
+    if (code != 0 || data.is_null())
+        return std::nullopt;
+    for (const Json& info : data.at("resInfos").get_ref<const Json::array_t&>())
+        read.resInfos.push_back(read_info(info));
+    return read;
+}
+
+} // namespace
+
+DynResConfig DynResConfig::from_settings(int local_content_version) {
+    DynResConfig config{.qvkey = settings().text("app_key"),
+                        .remoteConfig = {settings().url("content_server", "/dc1/dynRes")}};
+    config.manifest.version = local_content_version;
+    return config;
+}
+
+Task<std::optional<GetResInfoRespData>> GetResInfoRequest(DynResConfig config, std::string userId) {
+    log::info("GetResInfoRequest 开始请求 ");
+    log::info("user {}, content version {}", userId, config.manifest.version);
+    const HttpRequest request = request_for(config, userId);
+    log::info("POST URL:{}", request.url);
+    const HttpReply reply = co_await http().send(request);
+    std::optional<GetResInfoRespData> data;
+    try {
+        if (reply.ok())
+            data = read_reply(reply.body);
+        else
+            log::info("GetResInfoRequest result：{0}, wr.error {1}", reply.result_name(), reply.error);
+    } catch (const std::exception& fault) {
+        log::warning("{}", fault.what());
+    }
+    co_return data;
+}
+
+} // namespace AOTDynRes

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "bootstrap/manifest.hpp"
+#include "engine/scene/routine.hpp"
+
+namespace AOTDynRes {
+
+struct DynResRemoteConfig {
+    std::string baseUrl; ///< empty when no content server is set
+    std::string getResInfoPath = "/getResInfos";
+};
+
+/// What the start-up knows of its content and of the server for it.
+struct DynResConfig {
+    std::string qvkey; ///< the app's key: never logged
+    DynResManifest manifest;
+    DynResRemoteConfig remoteConfig;
+
+    static DynResConfig from_settings(int local_content_version);
+};
+
+struct GetResInfoRespData {
+    std::vector<DynResInfo> resInfos;
+    std::string rootDownloadUrl;
+};
+
+/// Reports the local content version, and gives the server's resource list; nothing after any failure.
+engine::Task<std::optional<GetResInfoRespData>> GetResInfoRequest(DynResConfig config, std::string userId);
+
+} // namespace AOTDynRes

@@ -1,0 +1,47 @@
+#include "framework/stored.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
+#include "engine/storage/preferences.hpp"
+
+namespace game {
+
+using engine::preferences;
+
+int StoredInt::get() const {
+    return std::min(preferences().get_int(key_, otherwise_), most_);
+}
+
+const StoredInt& StoredInt::operator=(long long value) const {
+    preferences().set(key_, static_cast<int>(std::clamp<long long>(value, INT_MIN, most_)));
+    if (after_write_)
+        after_write_();
+    return *this;
+}
+
+std::string StoredText::get() const {
+    return preferences().get_string(key_, otherwise_);
+}
+
+const StoredText& StoredText::operator=(std::string value) const {
+    preferences().set(key_, std::move(value));
+    return *this;
+}
+
+std::string StoredText::reset_unreadable() const {
+    engine::log::warning("the stored text \"{}\" of {} cannot be read: {} is used", get(), key_, otherwise_);
+    preferences().remove(key_);
+    return otherwise_;
+}
+
+float StoredFloat::get() const {
+    const auto value = engine::parse_number<float>(text_.get());
+    return value ? *value : engine::parse_number<float>(text_.reset_unreadable()).value();
+}
+
+const StoredFloat& StoredFloat::operator=(float value) const {
+    text_ = fmt::format("{}", value);
+    return *this;
+}
+
+} // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/prelude.hpp"
+
+#include <unordered_map>
+
+namespace game {
+
+namespace LanguageSetting {
+inline constexpr int Device = -1, Simplified = 0, Traditional = 1, English = 2;
+}
+
+/// The texts and worded pictures of the current language.
+class LanguageManager {
+public:
+    struct LanguageData {
+        std::string chinese, english, traditional_chinese;
+    };
+
+    static Routine InitLanguageJsonToDic();
+    /// The id itself when the table lacks it.
+    static std::string GetValueByLanguage(const std::string& key);
+    static std::string GetValueByLanguageNew(const std::string& key) { return GetValueByLanguage(key); }
+    static std::string GetLanguageImagePath(const std::string& imageName);
+    /// "CN", "CNT" or "EN"; empty on a device of another language, which gets the English texts.
+    static std::string GetMylangeuageData();
+    /// After the stored setting has changed: rewords whatever on the screen was given by id.
+    static void announce_language();
+
+private:
+    std::unordered_map<std::string, LanguageData> languageDictionary;
+};
+
+inline std::string text_of(const std::string& id) {
+    return LanguageManager::GetValueByLanguage(id);
+}
+inline std::string text_of(int id) {
+    return text_of(std::to_string(id));
+}
+
+/// Gives each text the id at its place in the list. An empty id, or a text that the template lacks, is passed over.
+void set_text_ids(const FieldList<ui::Text>& texts, std::initializer_list<const char*> ids);
+
+} // namespace game
