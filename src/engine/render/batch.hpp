@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/render/draw_list.hpp"
+#include "engine/render/gl.hpp"
+#include "engine/render/shaders.hpp"
+
+#include <map>
+
+namespace engine {
+
+/// Everything about a run of triangles but their corners.
+struct Material {
+    Shader shader = Shader::Flat;
+    const gl::Texture* texture = nullptr;
+    bool blended = true;
+    Rect scissor;         ///< in whole pixels
+    glm::mat3 to_ball{1}; ///< a ball's: from the screen's axes to its own
+    float pixel = 0;      ///< a ball's: the size of a pixel in radii
+
+    bool operator==(const Material&) const = default;
+};
+
+/// A picture that can be drawn into. Like every texture, it has its top row first.
+struct Target {
+    explicit Target(Pixels size)
+        : texture(size, gl::Texture::Format::Colour, gl::Texture::Filter::Nearest), framebuffer(texture) {}
+
+    gl::Texture texture;
+    gl::Framebuffer framebuffer;
+};
+
+/// Collects triangles, and draws each run that has one material with one call. Positions are pixels from the bottom
+/// left, `uv` runs from a texture's top left, and colours are premultiplied.
+class Batch {
+public:
+    void draw_into(const Target& target);
+    void draw_into_window(Pixels size);
+
+    void use(const Material& material);
+    void add(const Vertex& vertex) { vertices_.push_back(vertex); }
+    /// The corners go round the quad.
+    void add_quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    /// Copies what `scissor` shows of a texture that lies over `place`.
+    void copy(const gl::Texture& texture, const Rect& place, const Rect& scissor);
+    void clear(const Rect& area, Colour colour);
+    /// Draws what has been collected: due before a texture in use is changed or destroyed.
+    void flush();
+
+private:
+    void bind(unsigned framebuffer, Pixels size, bool top_row_first);
+    void set_scissor(const Rect& area) const;
+    void use_program();
+
+    std::map<Shader, gl::Program> programs_; ///< compiled on first use
+    Material material_;
+    std::vector<Vertex> vertices_;
+    Vec2 size_{1};
+    bool top_row_first_ = true;
+};
+
+inline Colour premultiplied(Colour colour, float opacity) {
+    return colour.with_alpha(1) * (std::clamp(colour.a, 0.f, 1.f) * opacity);
+}
+
+} // namespace engine

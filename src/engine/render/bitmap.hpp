@@ -1,0 +1,32 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+
+/// A size or a place in pixels.
+using Pixels = glm::ivec2;
+
+/// A picture in memory: red, green, blue and opacity, top row first.
+struct Bitmap {
+    using Pixel = glm::u8vec4;
+
+    Bitmap() = default;
+    explicit Bitmap(Pixels size) : size(size), pixels(static_cast<std::size_t>(size.x * size.y)) {}
+
+    /// Reads a PNG or WebP file, and throws when it cannot.
+    static Bitmap load(const std::filesystem::path& file);
+    void save_png(const std::filesystem::path& file) const;
+
+    void premultiply();
+    Bitmap halved() const;
+    Pixel at(int x, int row) const { return pixels[static_cast<std::size_t>(row * size.x + x)]; }
+
+    Pixels size{0};
+    std::vector<Pixel> pixels;
+};
+
+} // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/render/gl.hpp"
+
+#include <GLES2/gl2.h>
+#include <fmt/core.h>
+
+namespace engine::gl {
+
+namespace {
+
+void attach_shader(GLuint program, GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint bound_framebuffer() {
+    GLint id = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &id);
+    return static_cast<GLuint>(id);
+}
+
+} // namespace
+
+Texture::Texture(Pixels size, Format format, Filter filter, const void* pixels) : size_(size) {
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    for (const GLenum way : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, way, filter == Filter::Smooth ? GL_LINEAR : GL_NEAREST);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    const GLenum layout = format == Format::Colour ? GL_RGBA : GL_ALPHA;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout), size.x, size.y, 0, layout, GL_UNSIGNED_BYTE, pixels);
+}
+
+Texture::~Texture() {
+    glDeleteTextures(1, &id_);
+}
+
+void Texture::write_coverage(Pixels corner, Pixels size, const std::uint8_t* coverage) {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_ALPHA, GL_UNSIGNED_BYTE, coverage);
+}
+
+Bitmap Texture::read() const {
+    const GLuint former = bound_framebuffer();
+    const Framebuffer source(*this);
+    Bitmap bitmap(size_);
+    glBindFramebuffer(GL_FRAMEBUFFER, source.id());
+    glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, former);
+    return bitmap;
+}
+
+Framebuffer::Framebuffer(const Texture& texture) {
+    const GLuint former = bound_framebuffer();
+    glGenFramebuffers(1, &id_);
+    glBindFramebuffer(GL_FRAMEBUFFER, id_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, former);
+    if (!complete)
+        throw std::runtime_error(fmt::format("the graphics driver cannot draw a picture of {}x{}: try a smaller --size",
+                                             texture.size().x, texture.size().y));
+}
+
+Framebuffer::~Framebuffer() {
+    glDeleteFramebuffers(1, &id_);
+}
+
+Program::Program(const std::string& vertex_source, const std::string& fragment_source) {
+    id_ = glCreateProgram();
+    attach_shader(id_, GL_VERTEX_SHADER, vertex_source);
+    attach_shader(id_, GL_FRAGMENT_SHADER, fragment_source);
+    GLuint location = 0;
+    for (const char* attribute : {"position", "uv", "colour"})
+        glBindAttribLocation(id_, location++, attribute);
+    glLinkProgram(id_);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(id_, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char reason[512] = "";
+        glGetProgramInfoLog(id_, sizeof reason, nullptr, reason);
+        throw std::runtime_error(fmt::format("the graphics driver refuses a shader: {}", reason));
+    }
+}
+
+Program::~Program() {
+    glDeleteProgram(id_);
+}
+
+} // namespace engine::gl

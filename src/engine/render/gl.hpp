@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/bitmap.hpp"
+
+#include <string>
+
+/// Owners of OpenGL ES 2 objects. Their context must be current whenever one is made, used or destroyed.
+namespace engine::gl {
+
+class Object {
+public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    unsigned id() const { return id_; }
+
+protected:
+    Object() = default;
+    ~Object() = default;
+
+    unsigned id_ = 0;
+};
+
+class Texture : public Object {
+public:
+    enum class Format { Colour, Coverage };
+    enum class Filter { Smooth, Nearest };
+
+    Texture(Pixels size, Format format, Filter filter, const void* pixels = nullptr);
+    explicit Texture(const Bitmap& bitmap)
+        : Texture(bitmap.size, Format::Colour, Filter::Smooth, bitmap.pixels.data()) {}
+    ~Texture();
+
+    Pixels size() const { return size_; }
+    void write_coverage(Pixels corner, Pixels size, const std::uint8_t* coverage);
+    Bitmap read() const;
+
+private:
+    Pixels size_;
+};
+
+/// Lets a texture be drawn into.
+class Framebuffer : public Object {
+public:
+    explicit Framebuffer(const Texture& texture);
+    ~Framebuffer();
+};
+
+/// Its attributes are `position`, `uv` and `colour`, in that order.
+class Program : public Object {
+public:
+    Program(const std::string& vertex_source, const std::string& fragment_source);
+    ~Program();
+};
+
+} // namespace engine::gl

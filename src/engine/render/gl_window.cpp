@@ -1,0 +1,63 @@
+#include "engine/render/gl_window.hpp"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+namespace engine {
+
+namespace {
+
+/// Without a display, SDL falls back on a driver that shows nothing, and does not say so.
+bool fell_back_on_no_display() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+} // namespace
+
+GlWindow::Video::Video(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(fmt::format("cannot reach a display ({}): check DISPLAY", SDL_GetError()));
+}
+
+GlWindow::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GlWindow::GlWindow() : video_(true) {
+    open("", Pixels(1), 0);
+}
+
+GlWindow::GlWindow(const char* title, Pixels size) : video_(false) {
+    if (fell_back_on_no_display())
+        throw std::runtime_error(
+            "there is no display to open a window on: start the game from a desktop, or set DISPLAY");
+    open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+void GlWindow::open(const char* title, Pixels size, unsigned flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    window_ = {SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                flags | SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN),
+               SDL_DestroyWindow};
+    if (window_)
+        context_ = {SDL_GL_CreateContext(handle()), SDL_GL_DeleteContext};
+    if (!context_)
+        throw std::runtime_error(fmt::format(
+            "cannot start OpenGL ES 2 ({}): install libgles2, libegl1, libgl1 and libgl1-mesa-dri", SDL_GetError()));
+}
+
+void GlWindow::make_current() const {
+    SDL_GL_MakeCurrent(handle(), context_.get());
+}
+
+} // namespace engine

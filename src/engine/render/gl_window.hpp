@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/bitmap.hpp"
+
+#include <memory>
+
+struct SDL_Window;
+
+namespace engine {
+
+/// An SDL window with a current OpenGL ES 2 context. What keeps it from opening is thrown as one clear line.
+class GlWindow {
+public:
+    /// Hidden until it is shown.
+    GlWindow(const char* title, Pixels size);
+    /// One that needs no display, for drawing into textures.
+    static GlWindow offscreen() { return GlWindow(); }
+
+    SDL_Window* handle() const { return window_.get(); }
+    void make_current() const;
+
+private:
+    /// Keeps SDL's video running.
+    struct Video {
+        explicit Video(bool offscreen);
+        ~Video();
+    };
+
+    GlWindow();
+    void open(const char* title, Pixels size, unsigned flags);
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, nullptr};
+    std::unique_ptr<void, void (*)(void*)> context_{nullptr, nullptr};
+};
+
+} // namespace engine

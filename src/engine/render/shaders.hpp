@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// The ways in which a triangle is coloured. All give premultiplied colours.
+enum class Shader { Flat, Copy, Picture, GreyPicture, Lettering, Ball };
+
+std::string vertex_source();
+std::string fragment_source(Shader shader);
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/lettering.hpp"
+#include "engine/render/sprite_textures.hpp"
+
+namespace engine {
+
+/// Turns draw commands into triangles for a batch.
+class ShapePainter {
+public:
+    ShapePainter(Batch& batch, SpriteTextures& textures) : batch_(batch), textures_(textures), lettering_(batch) {}
+
+    /// `scale` is pixels to a canvas unit; nothing is drawn outside `scissor`.
+    void draw(const DrawCommand& command, Vec2 scale, const Rect& scissor);
+
+private:
+    void draw(const DrawMesh& mesh, Vec2 scale, float opacity, const Rect& scissor);
+    void draw(const DrawSphere& sphere, Vec2 scale, float opacity, const Rect& scissor);
+    void draw(const DrawText& text, Vec2 scale, float opacity, const Rect& scissor) {
+        lettering_.draw(text, scale, opacity, scissor);
+    }
+
+    Batch& batch_;
+    SpriteTextures& textures_;
+    Lettering lettering_;
+};
+
+} // namespace engine
