@@ -14,7 +14,8 @@ def cell(grade, rim, lip):
     ground = box(*FACE, f"cell-{grade}") + put(use("rays"), 112, 108, 1.9, opacity=.5) + foot
     return (box(1.5, 1.5, WIDTH - 3, HEIGHT - 3, lip, INK, 3, corner=24)
             + f'<clipPath id="face">{box(*FACE, WHITE, corner=20)}</clipPath><g clip-path="url(#face)">{ground}</g>'
-            + box(6, 6, 204, 276, "none", rim, 6, corner=19) + box(11, 11, 194, 266, "none", WHITE, 1.5, .35, corner=15))
+            + box(6, 6, 204, 276, "none", rim, 6, corner=19)
+            + box(11, 11, 194, 266, "none", WHITE, 1.5, .35, corner=15))
 
 
 def outputs():

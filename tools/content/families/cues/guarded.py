@@ -27,7 +27,8 @@ def glacier():
                + shape("M856-19l30 20-14 18zM900 19l14-38 18 38z", WHITE, opacity=.55),
                behind=above_and_below(guard),
                fittings=above_and_below(crown) + put(nature.shard(), 924, 0, (.73, 1.1)) + collar(928, "steel", 16)
-               + put(nature.snowflake(), 712, 0, .62) + put(things.gem("blue", "steel"), JOINT, 0, .42), has_pommel=True)
+               + put(nature.snowflake(), 712, 0, .62)
+               + put(things.gem("blue", "steel"), JOINT, 0, .42), has_pommel=True)
 
 
 def thunderbolt():
@@ -41,7 +42,8 @@ def thunderbolt():
                point(290, "#39405E") + line(charge, "#4FD0F5", 7, .5) + line(charge, "#FFF78A", 2.6)
                + wound("#4FD0F5", 16, 3, .9) + row(shape("M0-19l12 19-12 19h10l12-19-12-19z", "#FFD02A"), 860, 920, 22),
                behind=above_and_below(bolt),
-               fittings=shape("M672 0L694-23H724L738 0 724 23H694Z", "steel", INK) + put(things.gem("bolt", "blue"), 707, 0, .48)
+               fittings=shape("M672 0L694-23H724L738 0 724 23H694Z", "steel", INK)
+               + put(things.gem("bolt", "blue"), 707, 0, .48)
                + orb + above_and_below(claw) + collar(932, "steel", 16) + collar(JOINT, "steel"), has_pommel=True)
 
 
@@ -70,7 +72,8 @@ def pharaoh():
     pyramid = (shape("M936-38L997 0 936 38Z", "gold", INK) + shape("M937 8L995 0 937 36Z", "#A85C16", opacity=.5)
                + line("M950-28V28M964-19V19", "#8A4A12", 1.6) + shape("M977-12L997 0 977 12Z", "teal", INK, 2))
     return Cue("4-5", ("#FBE9C2", "#FFC933", "#FFC933", lapis), "teal",
-               point(300, "#FFC933") + point(390, lapis, radius=7) + glyphs + row(band(0, 11, lapis), WRAP + 16, SLEEVE, 21),
+               point(300, "#FFC933") + point(390, lapis, radius=7) + glyphs
+               + row(band(0, 11, lapis), WRAP + 16, SLEEVE, 21),
                behind=above_and_below(fan),
                fittings=put(creatures.scarab(), 706, 0, .7) + pyramid + collar(JOINT, "brass")
                + put(shape(spikes(12, 17, 12), "gold") + disc(0, 0, 9, "red"), 894), has_pommel=True)

@@ -6,7 +6,8 @@ from families.item_art.pen import (INK, WHITE, above_and_below, around, box, cor
 
 
 def riptide():
-    wave = shape("M0 16C4-6 20-16 36-9Q40-4 35-1C26-8 20 6 42 10V16Z", "#7FDCFF") + line("M5 2C12-10 24-14 36-8", WHITE, 3)
+    wave = (shape("M0 16C4-6 20-16 36-9Q40-4 35-1C26-8 20 6 42 10V16Z", "#7FDCFF")
+            + line("M5 2C12-10 24-14 36-8", WHITE, 3))
     fin = shape("M846-14C850-40 880-52 908-42C890-42 884-32 894-26Q904-22 912-30Q916-18 932-16Z", "item-ice", INK)
     return Cue("3-1", ("#E4F4FF", "item-sea", "#14244F", "#1A56C8"), "steel",
                point(300, "#4FD0F5") + point(400, "#1A56C8", radius=6) + row(wave, 506, 700, 41) + wound("#4F8AE0", 12),
@@ -47,17 +48,19 @@ def porcelain():
     peony = around(8, oval(0, -9, 3.6, 6, cobalt)) + disc(0, 0, 4.5, WHITE, cobalt, 2)
     scroll = line("M14 0C20-14 40-12 38-2Q34 3 30-2M14 0C26 14 46 12 54 0", cobalt, 2)
     fret = row(line("M0 9V-9H17V3H8V-3M0 9H23", WHITE, 2.4), WRAP + 10, SLEEVE - 20, 24)
-    vase = (shape("M852-18C872-20 880-34 908-34C940-34 946-13 966-12Q978-12 986-22V22Q978 12 966 12C946 13 940 34 908 34"
-                  "C880 34 872 20 852 18Z", "shell", INK)
+    vase = (shape("M852-18C872-20 880-34 908-34C940-34 946-13 966-12Q978-12 986-22V22Q978 12 966 12"
+                  "C946 13 940 34 908 34C880 34 872 20 852 18Z", "shell", INK)
             + put(peony, 908, 0, 1.45) + line("M872-21Q866 0 872 21M944-17Q950 0 944 17M962-10V10", cobalt, 4)
             + line("M888-24Q908-32 928-24", WHITE, 3) + box(982, -25, 10, 50, "brass", INK, 2, corner=5))
     return Cue("3-4", ("#F8FAFF", "#F8FAFF", cobalt, "#F8FAFF"), "brass",
-               point(350, cobalt) + point(420, WHITE, radius=6) + row(put(peony, scale=.85) + scroll, 526, 700, 66) + fret,
+               point(350, cobalt) + point(420, WHITE, radius=6) + row(put(peony, scale=.85) + scroll, 526, 700, 66)
+               + fret,
                fittings=vase + collar(WRAP, "brass") + collar(SLEEVE, "brass"), has_pommel=True)
 
 
 def comet():
-    fin = shape("M846-16C872-22 890-54 950-56L962-52Q934-42 930-16Z", "red", INK) + line("M884-30Q906-48 940-51", WHITE, 2, .7)
+    fin = (shape("M846-16C872-22 890-54 950-56L962-52Q934-42 930-16Z", "red", INK)
+           + line("M884-30Q906-48 940-51", WHITE, 2, .7))
     canard = shape("M640-12L690-32H702L694-12Z", "red", INK)
     porthole = disc(0, 0, 20, "steel", INK) + disc(0, 0, 13, "blue", INK, 2) + line("M-8-2A8 8 0 0 1-1-8", WHITE, 3)
     streak = shape("M560 0L690-9 660-2 700 0 660 3 686 9Z", "#FFB81F") + put(nature.star(), 560, 0, .24)

@@ -18,7 +18,8 @@ def monarch():
              + oval(956, 0, 8, 11, "teal", INK, 2) + collar(932, "brass", 14))
     return Cue("5-1", ("ivory", "#0E4A5A", "#1E1033", "#0E4A5A"), "brass",
                point(250, "#FF8A2B") + point(350, "#0E4A5A", radius=8) + filigree + laced("#FFB040"),
-               behind=feelers + above_and_below(put(creatures.butterfly_wing("orange", "#FFF4C4"), 722, -4, (1.25, 1.06))),
+               behind=feelers
+               + above_and_below(put(creatures.butterfly_wing("orange", "#FFF4C4"), 722, -4, (1.25, 1.06))),
                fittings=jewels("teal") + crown + put(things.gem("orange"), 890, 0, .46), has_pommel=True)
 
 
@@ -26,7 +27,8 @@ def pegasus():
     edge = "#4A4A98"
     wing = creatures.wing(creatures.plume(), creatures.plume("#CFE6FF"), "#8A4A12")
     spiral = row(line("M0 15C12 10 14-10 28-15", "#F0B030", 4), JOINT + 6, 680, 26)
-    mane = shape("M918-16C914-44 944-58 968-46L950-30 940-14Z", "blue", edge) + line("M926-24Q928-42 950-47", WHITE, 2, .7)
+    mane = (shape("M918-16C914-44 944-58 968-46L950-30 940-14Z", "blue", edge)
+            + line("M926-24Q928-42 950-47", WHITE, 2, .7))
     head = (shape("M926-16C934-32 946-42 960-40L966-52 972-37C984-28 988-12 996 4Q998 18 984 18Q974 10 964 4"
                   "Q954 20 926 18Z", "shell", edge) + oval(972, -19, 3, 4, INK) + disc(989, 7, 1.8, edge)
             + line("M976 9L991-4M964 2Q956-14 960-34", "#F0B030", 3))
@@ -56,7 +58,8 @@ def jade_dragon():
 
 def supernova():
     edge = "#24106A"
-    dust = "".join(disc(x, (x * 7) % 23 - 11, .7 + x % 3 * .45, WHITE) for x in (*range(400, 700, 7), *range(858, 940, 5)))
+    dust = "".join(disc(x, (x * 7) % 23 - 11, .7 + x % 3 * .45, WHITE)
+                   for x in (*range(400, 700, 7), *range(858, 940, 5)))
     rays = scatter(nature.shard("item-prism", edge), (736, -16, (.86, .6), -13), (726, -22, (1.3, .8), -20),
                    (714, -24, (1.25, .9), -33), (704, -20, (.8, .75), -62), (696, -16, (.44, .5), -112))
     burst = (shape(spikes(4, 46, 13, 28, 13), "gold", edge) + disc(0, 0, 13, "#FFFFFF", "#FF7AD9", 3))
@@ -76,7 +79,8 @@ def sunbird():
                behind=above_and_below(put(creatures.fire_wing(), 700, -6, (1.16, 1))),
                fittings=put(shape(spikes(12, 36, 25), "orange", creatures.EMBER_EDGE, 2), 706) + jewels("red") + tail
                + shape("M918-15Q968-20 997 0Q968 20 918 15Z", "gold", creatures.EMBER_EDGE)
-               + shape("M936-7Q962-10 980 0Q962 10 936 7Z", "red") + put(things.gem("gold"), 906, 0, .6), has_pommel=True)
+               + shape("M936-7Q962-10 980 0Q962 10 936 7Z", "red")
+               + put(things.gem("gold"), 906, 0, .6), has_pommel=True)
 
 
 CUES = (monarch, pegasus, jade_dragon, supernova, sunbird)

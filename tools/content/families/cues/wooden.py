@@ -16,7 +16,8 @@ def maple():
 def walnut():
     veneers = ((530, "#F6DFB6"), (552, "#8A2A22"), (580, "#F6DFB6"), (600, "#3A1A10"), (640, "#D9A05A"))
     butterflies = "".join(shape(f"M{WRAP}-17Q{2 * x - WRAP} 0 {WRAP} 17Z", fill) for x, fill in veneers)
-    stitches = line(f"M{WRAP} 3H{SLEEVE}", "#6B3018", 1.5) + row(line("M0-1l6 8m0-8l-6 8", "#FFF0D0", 1.6), 728, 840, 13)
+    stitches = (line(f"M{WRAP} 3H{SLEEVE}", "#6B3018", 1.5)
+                + row(line("M0-1l6 8m0-8l-6 8", "#FFF0D0", 1.6), 728, 840, 13))
     return Cue("1-2", ("maple", "#5E3018", "#C47A3A", "#5E3018"), "#E6C36A",
                SHAFT_GRAIN + point(400, "#5E3018") + butterflies + stitches
                + shape("M854-18Q990 0 854 18Z", "#F6DFB6") + shape("M854-13Q950 0 854 13Z", "#8A2A22"))

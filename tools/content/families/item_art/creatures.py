@@ -58,7 +58,8 @@ def dragon_head(skin, mane, edge):
                     "C-14 22-28 16-28 0Z", skin, edge)
             + shape("M-9-11Q4-14 11-4Q-4 1-9-11Z", "#FFF78A", edge, 1.8) + oval(3, -7, 1.8, 3.8, INK)
             + shape("M14-6Q2-24-20-22Q-10-10 14-6Z", mane, edge, 1.8) + disc(38, -10, 2.4, edge)
-            + line("M-20-2q6 4 2 11M-13 1q5 3 2 8", edge, 1.6, .6) + cord("M32-14Q26-34 12-32T2-42", "#FFE08A", 1, edge))
+            + line("M-20-2q6 4 2 11M-13 1q5 3 2 8", edge, 1.6, .6)
+            + cord("M32-14Q26-34 12-32T2-42", "#FFE08A", 1, edge))
 
 
 def butterfly_wing(fill, spots=WHITE):
