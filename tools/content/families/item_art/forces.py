@@ -8,7 +8,7 @@ RUNES = ("M-2-3V3M-2-3L2-1-2 1", "M0-3V3M-2-3L0 0 2-3", "M2-3L-2 0 2 3", "M-2 3V
 
 
 def streak(colour=WHITE):
-    return shape("M-48 0L36-5Q52 0 36 5Z", colour)
+    return shape("M-48 0L32-9Q58 0 32 9Z", colour)
 
 
 def streamer(colour=WHITE):
