@@ -1,0 +1,218 @@
+#include "game/match/ui_manager.hpp"
+
+#include "game/state/audio_manager.hpp"
+#include "game/state/game_manager.hpp"
+#include "game/state/language_manager.hpp"
+#include "game/state/rank_ladder.hpp"
+#include "game/table/cue_ball_controller.hpp"
+#include "game/table/pop_ups.hpp"
+#include "game/table/power_slider.hpp"
+#include "game/table/spin_disc.hpp"
+
+namespace game {
+
+REGISTER_BEHAVIOUR(UIManager);
+
+namespace {
+
+constexpr Table<const char*, 6> m_strSingleLevelName{{"100432", "100433", "100434", "100435", "100436", "100437"}};
+constexpr Table<const char*, 8> m_strMatchLevelName{
+    {"100424", "100425", "100426", "100427", "100428", "100429", "100430", "100431"}};
+constexpr float match_title_size = 35;
+constexpr float tablet_view = 5; // half the height, in world units
+// Canvas units.
+constexpr float slider_inset = 82, wheel_outset = 272, long_screen_shift = 50;
+constexpr float hole_rate_rise = 100;
+constexpr int ai_levels = 8, best_venue_power = 30;
+
+void show_rank(ui::Image& badge, int level) {
+    badge.set_sprite(fmt::format("Game/RankLevelAbout/spr_rankLevel{}", RankLadder::tier_of(level)));
+    badge.object().set_active(true);
+}
+
+void hang_on_edge(SceneObject& control, float edge, float x) {
+    control.set_anchors({edge, 0.5f}, {edge, 0.5f});
+    control.set_anchored_position({x, control.anchored_position().y});
+}
+
+/// A share of `best` that goes with the opponent's level, give or take a little.
+int by_ai_level(int scale, int spread, int best) {
+    return std::clamp(dice().integer(-spread, spread) + scale * state().g_nAILevel / ai_levels, 0, best);
+}
+
+} // namespace
+
+void UIManager::on_create() {
+    instance = this;
+    btn_setting->on_click(this, &UIManager::OnSetting);
+    listen_to_hooks();
+    adapt_to_mode();
+    adapt_to_device();
+    SetPowerShootOnLeft(state().ShootPowerSliderLeft == 0);
+    world()
+        .root()
+        .at<ui::Image>("spr_uiTable")
+        .set_sprite(fmt::format("Shop/Table/spr_ballTable_{}", state().m_nUseTableIndex.get()));
+    if (state().against_computer())
+        draw_opponents_cue();
+    refreshTitle();
+}
+
+void UIManager::on_start() {
+    btn_selectSide->on_click(this, &UIManager::ShowShootPointSelect);
+    m_myShotSideControl->setPointInitPos();
+    set_text_ids(TextAry, {"100365", "100365"});
+}
+
+std::array<SceneObject*, 4> UIManager::top_objects() const {
+    return {obj_myGameInfo, obj_rivalGameInfo, obj_gameTitleBg, obj_PotedBallsGUI};
+}
+
+void UIManager::adapt_to_mode() {
+    const int mode = state().nGameMode;
+    if (mode != GameModeChallenge && mode != GameModeLuckyTarget)
+        return;
+    for (SceneObject* top : top_objects())
+        top->set_active(false);
+    if (SceneObject* bar = mode == GameModeChallenge ? obj_challengeGameTop : obj_luckyTargetTop)
+        bar->set_active(true);
+}
+
+void UIManager::adapt_to_device() {
+    if (state().g_bIsLongScreen) {
+        spr_myNewSlider.object().set_local_x(spr_myNewSlider.object().local_position().x + long_screen_shift);
+        spr_accurateRotate->set_local_x(spr_accurateRotate->local_position().x - long_screen_shift);
+        for (SceneObject* top : top_objects())
+            top->set_scale(Tuning::g_vec3LongScreenScale);
+    } else if (state().g_bIsPad) {
+        world().camera()->set_half_height(tablet_view);
+    }
+}
+
+void UIManager::draw_opponents_cue() {
+    GameManager& game = state();
+    const int best_account_power = Tuning::list_accountLevelPlusStrength.back();
+    game.aiCueIndex = by_ai_level(Tuning::cue_count, 5, Tuning::cue_count - 1);
+    const int venue_power = by_ai_level(best_venue_power, 3, best_venue_power);
+    const int account_power = by_ai_level(best_account_power, 3, best_account_power);
+    const int cue_power = game.listCueAttribute.at(static_cast<std::size_t>(game.aiCueIndex)).nStrength;
+    game.aiMaxCueForce = static_cast<float>(account_power + venue_power + cue_power) * myNewSlider::strength_per_power;
+}
+
+void UIManager::refreshTitle() {
+    const GameManager& game = state();
+    switch (game.nGameMode) {
+    case GameModeLocalDouble:
+        text_scoreShow->set_text(fmt::format("{}:{}", game.m_nLocalDoubleLeftWin, game.m_nLocalDoubleRightWin));
+        break;
+    case GameModeAiLevel: text_scoreShow->set_text_id(m_strSingleLevelName[game.g_nAILevel]); break;
+    case GameModeMatch:
+        text_scoreShow->set_text_id(m_strMatchLevelName[game.g_nAILevel]);
+        text_scoreShow->font_size = match_title_size;
+        break;
+    case GameModeFreePractice: text_scoreShow->set_text_id("100465"); break;
+    case GameModeRank:
+        text_scoreShow->set_text_id("100466");
+        show_rank(*spr_myRankLevel, game.m_nMyRankLevel);
+        show_rank(*spr_rivalRankLevel, game.m_nRivalRankLevel);
+        break;
+    default: text_scoreShow.object().parent()->set_active(false);
+    }
+}
+
+SceneObject* UIManager::GetUI(const std::string& name, int) {
+    SceneObject* screen = instantiate("UI/" + name, &object());
+    if (screen)
+        screen->name = name;
+    return screen;
+}
+
+SceneObject* UIManager::LoadPrefebs(const std::string& name, SceneObject& getTransform) {
+    SceneObject* made = instantiate(name, &getTransform);
+    if (made)
+        made->name = name;
+    return made;
+}
+
+void UIManager::SetPowerShootOnLeft(bool bIsLeft) {
+    SceneObject& slider = spr_myNewSlider.object();
+    if (bIsLeft == (slider.local_position().x < 0))
+        return;
+    const float shift = state().g_bIsLongScreen ? long_screen_shift : 0;
+    const float inwards = bIsLeft ? 1 : -1;
+    hang_on_edge(slider, bIsLeft ? 0 : 1, inwards * (slider_inset + shift));
+    hang_on_edge(*spr_accurateRotate, bIsLeft ? 1 : 0, inwards * (wheel_outset - shift));
+    spr_accurateRotate->set_euler({90, 0, bIsLeft ? 0 : 180});
+}
+
+void UIManager::controllerShow(bool bIsShow) {
+    if (bIsShow)
+        spr_myNewSlider->ResetAll();
+    spr_myNewSlider.set_active(bIsShow);
+    spr_accurateRotate.set_active(bIsShow);
+}
+
+void UIManager::SetCueShow(bool bShow) {
+    m_bIsShowCueSpecial = bShow;
+    const SceneObject& cue = *spr_myNewSlider->GetCueBallController().obj_cue;
+    if (!cue.children().empty())
+        cue.children().back()->set_active(bShow);
+}
+
+void UIManager::ShowShootPointSelect() {
+    const GameManager& game = state();
+    if (game.against_computer() && (!game.hasCueInMyHand || game.g_bNeedStopTimeCount))
+        return;
+    btn_selectSide.set_active(false);
+    panel_showSelectSide.set_active(true);
+    SetCueShow(false);
+}
+
+void UIManager::HideShootPointSelect(Vec3 point) {
+    btn_selectSide.set_active(true);
+    panel_showSelectSide.set_active(false);
+    spr_shootPoint->set_local_position(point);
+}
+
+void UIManager::ResumePlusSide() {
+    m_myShotSideControl->resumeSidePoint();
+    // A picker left open by a time-out would put the player's spin on the opponent's shot.
+    if (panel_showSelectSide->active())
+        m_myShotSideControl->SureSide();
+    spr_shootPoint->set_local_position(Vec3(0));
+}
+
+void UIManager::ShowHoleRate(int nIndex, int nShowType) {
+    SceneObject& rating = *LoadPrefebs("GameAnimations/daochu/daikoupingjia", object());
+    rating.set_local_position(
+        Vec3(g_listHolePosInScreen.at(static_cast<std::size_t>(nIndex)) + Vec2(0, hole_rate_rise), 0));
+    rating.need<HoleRate>().SetRateType(nShowType);
+}
+
+void UIManager::ShowHighRate(int nType) {
+    if (m_bIsShowHightRate || (nType == 0 && ++nShowLuckyOpenBallRateNeedCount <= 1))
+        return;
+    m_bIsShowHightRate = true;
+    play_sound(Sound::AudioHighRate);
+    LoadPrefebs("GameAnimations/daochu/gaojipingjia", object())->need<HighRate>().SetRateType(nType);
+}
+
+void UIManager::ShowConnectingCount(int nCount) {
+    if (nCount <= 1)
+        return;
+    const bool short_run = nCount <= ConnectingShow::longest_short_run;
+    LoadPrefebs(short_run ? "GameAnimations/daochu/liangan2-4" : "GameAnimations/daochu/liangan5-8", object())
+        ->need<ConnectingShow>()
+        .SetShowType(nCount);
+}
+
+void UIManager::show_time_limit(SceneObject& badge, ui::Text& number, int seconds) {
+    if (badge.active() && number.text() == std::to_string(seconds))
+        return;
+    badge.set_active(true);
+    number.set_number(seconds);
+    tween::punch_scale(badge, 0.2f, 0.3f);
+    play_sound(Sound::AudioTimeCount);
+}
+
+} // namespace game
