@@ -54,7 +54,6 @@ public:
     float m_fCueDistanceToBall = 0;
     bool m_bCanShoot = false;
     bool m_bIsCollisionBall = false; ///< the cue ball has hit a ball in this frame of play
-    bool m_bChangeFixDeltaTime = false;
 
     // cue_ball_controller.cpp: the cue and the other controls.
     Vec3 position() const { return object().local_position(); }
@@ -113,6 +112,7 @@ private:
     void on_create() override;
     void on_start() override;
     void on_frame() override;
+    void ForAIRotateCue();
     void ShowCueBalControllers();
     void show_controls_soon();
     void show_shooters_cue();
@@ -133,8 +133,8 @@ private:
     void draw_cue_line(engine::Line& line, Vec3 direction, float distance) const;
     void show_markers(bool legal) const;
     void show_target_lines(bool shown) const;
-    bool is_legal_target(int number, int player) const;
-    void predict_ball_contact(const physics::Hit& hit, bool bIsAiSearch);
+    bool is_legal_target(int number) const;
+    void predict_ball_contact(const physics::Hit& hit);
     void drawBilliardBallLine(Vec3 target);
 
     void on_physics_step() override;
@@ -152,15 +152,14 @@ private:
     void drop_stroke();
     void checkPlayerShootBallType(bool fault);
     void decide_next_turn();
-    void pass_turn();
-    void count_run();
     void changeShootPlayerIndex();
     void changeToRivalTurn();
     void changeToMyTurn();
     void clear_shot_flags();
 
-    void judge_contest_shot();
-    void judge_lucky_shot() const;
+    /// False for a dead shot: one that pots nothing of the shooter's and sends no object ball to a cushion.
+    bool judge_contest_shot();
+    void end_match();
 
     Field<SceneObject> obj_predictionLine{this, "obj_predictionLine"};
     Field<SceneObject> obj_notTargetBall{this, "obj_notTargetBall"};
@@ -181,6 +180,7 @@ private:
     Vec3 vec3_initStartShootPos{0};
     std::optional<Vec3> vec3_circleShotPos; ///< the ghost ball of this shot, until its first contact
     bool m_bBallStartMove = false;          ///< the opponent's strike is pending
+    bool m_bChangeFixDeltaTime = false;     ///< the fast time step is in force
     int m_nFixedCount = 0;
     bool outcome_granted_ = false;
 };

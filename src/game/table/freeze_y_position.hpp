@@ -17,11 +17,16 @@ public:
     void place(Vec3 position);
 
 private:
+    /// The shooter has a group, and all of it is down.
+    static bool shooter_is_on_black();
+    /// Of the shooter's group; on an open table any ball but the black.
+    static bool is_shooters_ball(int number);
+
     void on_create() override;
     void on_frame() override;
     void on_physics_step() override;
     void adjust_drag();
-    void measure_travel();
+    void respot();
     void check_rest();
 
     void on_contact_enter(physics::Collider& other) override;
@@ -31,16 +36,15 @@ private:
     void showKickBallSpecial(Vec3 vec3Pos) const;
 
     void on_trigger_enter(physics::Collider& trigger) override;
-    void scratch();
     void pot_in_contest(const SceneObject& pocket, int pocket_index);
     void pot_alone(const SceneObject& pocket);
     void judge_black() const;
     std::optional<int> pot_rating() const;
     void showInHoleSpecial(const SceneObject& objParent) const;
-    void drop();
+    void drop(Vec3 pocket);
     void CueBallInHole();
     void BilliardBallInHole();
-    void BallInHoleToSlide();
+    Routine BallInHoleToSlide();
     void moveBallToSlide();
 
     Ref<physics::Body> myRigid;

@@ -35,6 +35,7 @@ private:
     void lay_out_rack();
     void lay_out_stage();
     void lay_out_lucky_target();
+    void lay_out_ball(int number, Vec3 position);
 
     Field<CueBallController> myCueBallController{this, "myCueBallController"};
     Field<SceneObject> obj_hideBall{this, "obj_hideBall"};

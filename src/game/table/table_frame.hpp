@@ -15,10 +15,12 @@ using engine::normalised;
 inline constexpr int ball_count = 16;
 inline constexpr int cue_ball_number = 0;
 inline constexpr int black_number = 8;
+inline constexpr int lucky_ball_number = 3;
 inline constexpr int balls_in_a_group = 7;
 inline constexpr int pocket_count = 6;
 
 inline constexpr float ball_radius = 0.1647f;
+inline constexpr float ball_mass = 0.1f;
 inline constexpr float ball_height = -9.92f;
 /// A ball may be put down only this far from any other, centre to centre.
 inline constexpr float ball_clearance = 2.1f * ball_radius;

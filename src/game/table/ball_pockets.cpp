@@ -1,0 +1,193 @@
+// What a pot means in each game mode, and a ball's way from the pocket to the return rail.
+#include "engine/core/strings.hpp"
+#include "engine/scene/shapes.hpp"
+#include "game/match/ui_manager.hpp"
+#include "game/state/audio_manager.hpp"
+#include "game/state/game_manager.hpp"
+#include "game/table/cue_ball_controller.hpp"
+#include "game/table/freeze_y_position.hpp"
+#include "game/table/in_hole_ball_ui_controller.hpp"
+#include "game/table/table_cosmetics.hpp"
+#include "game/table/table_screens.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr float hard_pot_speed = 8;
+constexpr float medium_pot_speed = 5;
+constexpr float long_pot = 5; // world units travelled
+constexpr int praised_run = 3;
+constexpr float fall_speed = 15;
+constexpr double cue_ball_fall = 0.1; // seconds
+constexpr double new_rack_delay = 2.5;
+
+constexpr Vec3 rail_entry{5.479f, -15.292f, 1.409f};
+constexpr Vec3 push_out{0.6f, 0, 0};
+constexpr Vec3 push_down{0, -0.02f, -0.6f};
+constexpr int rail_order = -95;    // under the table's edge
+constexpr double way_to_rail = 1;  // seconds
+constexpr float rail_quiet = 1.5f; // seconds after which a ball need not queue
+constexpr float rail_gap = 1.2f;   // seconds
+
+std::optional<int> pocket_index(std::string_view tag) {
+    constexpr std::string_view prefix = "Hole";
+    const auto number = tag.starts_with(prefix) ? engine::parse_number<int>(tag.substr(prefix.size())) : std::nullopt;
+    return number ? std::optional(*number - 1) : std::nullopt;
+}
+
+void end_frame(bool shooter_wins) {
+    GameManager& state = GameManager::Instance();
+    state.g_player1Win = shooter_wins == (state.g_nNowShootPlayerID == 1);
+    state.g_player1Lose = !state.g_player1Win;
+}
+
+/// Balls that drop close together reach the rail one after another, with growing gaps.
+float queue_for_rail() {
+    GameManager& state = GameManager::Instance();
+    const float since_last = static_cast<float>(world().time()) - state.g_fShowMessageTime;
+    state.g_nInholeCount = since_last > rail_quiet ? 0 : state.g_nInholeCount + 1;
+    const auto place = static_cast<float>(state.g_nInholeCount);
+    return place == 0 ? 0 : rail_gap - since_last + (dice().real(0.05f, 0.2f) * place + 0.2f) * place;
+}
+
+} // namespace
+
+bool FreezeYPosition::shooter_is_on_black() {
+    const GameManager& state = GameManager::Instance();
+    const int potted = state.g_bNowShooterSolids ? state.g_solidInHole : state.g_stripedInHole;
+    return state.playersHaveHitTypes && potted >= balls_in_a_group;
+}
+
+bool FreezeYPosition::is_shooters_ball(int number) {
+    const GameManager& state = GameManager::Instance();
+    return number != black_number && (!state.playersHaveHitTypes || is_solid(number) == state.g_bNowShooterSolids);
+}
+
+void FreezeYPosition::on_trigger_enter(physics::Collider& trigger) {
+    const auto index = pocket_index(trigger.tag());
+    if (!m_bBallLiving || !index)
+        return;
+    const SceneObject& pocket = trigger.object();
+    const float speed = myRigid->speed();
+    play_sound(speed > hard_pot_speed ? 9 : speed > medium_pot_speed ? 10 : 11);
+    drop(pocket.position());
+
+    GameManager& state = GameManager::Instance();
+    ++state.cushionCount;
+    if (is_cue_ball())
+        return CueBallInHole();
+    if (state.has_opponent() || state.nGameMode == GameModeLuckyTarget)
+        pot_in_contest(pocket, *index);
+    else
+        pot_alone(pocket);
+    BilliardBallInHole();
+}
+
+void FreezeYPosition::drop(Vec3 pocket) {
+    show_sinking(*myRigid, pocket);
+    object().need<engine::Sphere>().set_enabled(false);
+    m_bBallLiving = false;
+    myRigid->set_freedom(physics::Freedom::Loose);
+    myRigid->set_velocity(flat(pocket - myRigid->position()) - Vec3(0, fall_speed, 0));
+}
+
+void FreezeYPosition::CueBallInHole() {
+    GameManager& state = GameManager::Instance();
+    state.ShakePhone();
+    call_later("deactiveCueBall", cue_ball_fall, [this] { object().set_active(false); });
+    if (state.nGameMode == GameModeChallenge && state.g_player1Win)
+        return;
+    state.g_bCueBallInHole = state.g_bHasFault = true;
+    if (state.has_opponent() && (state.g_player1Win || state.g_player1Lose))
+        end_frame(false);
+}
+
+void FreezeYPosition::pot_in_contest(const SceneObject& pocket, int pocket_index) {
+    GameManager& state = GameManager::Instance();
+    UIManager& screen = *UIManager::Instance();
+    if (!state.playersHaveHitTypes || state.m_cueBallController->is_remaining(state.g_nNowShootPlayerID, number())) {
+        showInHoleSpecial(pocket);
+        if (const auto rating = pot_rating())
+            screen.ShowHoleRate(pocket_index, *rating);
+    }
+    if (number() == black_number)
+        return judge_black();
+
+    if (state.m_bIsMakeSureBallColor)
+        (is_solid(number()) ? state.g_noTypesInHoleSolid : state.g_noTypesInHoleStriped) = true;
+    else
+        screen.ShowHighRate(0);
+    ++(is_solid(number()) ? state.g_solidInHole : state.g_stripedInHole);
+    if (!is_shooters_ball(number()))
+        return;
+    state.g_validInHole = true;
+    ++state.g_nConnectingTargetBallCount;
+    if (++state.g_nOneShootInHoleTargetBallCount > 1)
+        screen.ShowHighRate(1);
+}
+
+void FreezeYPosition::judge_black() const {
+    const GameManager& state = GameManager::Instance();
+    const bool earned = shooter_is_on_black() && !state.g_bHasFault;
+    end_frame(earned);
+    if (earned && state.g_nConnectingTargetBallCount >= praised_run)
+        UIManager::Instance()->ShowHighRate(2);
+}
+
+void FreezeYPosition::pot_alone(const SceneObject& pocket) {
+    GameManager& state = GameManager::Instance();
+    if (pot_rating())
+        showInHoleSpecial(pocket);
+    if (state.nGameMode == GameModeChallenge) {
+        state.g_validInHole = true;
+        if (table_screens::count_stage_pot(number()))
+            end_frame(true);
+    } else if (state.nGameMode == GameModeFreePractice) {
+        state.list_inholeBallIndex.push_back(number());
+        if (state.list_inholeBallIndex.size() == ball_count - 1)
+            call_later("RefreshGameBall", new_rack_delay, [] { UIManager::Instance()->restartGame(); });
+    }
+}
+
+std::optional<int> FreezeYPosition::pot_rating() const {
+    if (!m_bIsCueBallCollision)
+        return 2;
+    if (m_fMoveDistance >= long_pot)
+        return 1;
+    return m_bIsCollision ? std::nullopt : std::optional(0);
+}
+
+void FreezeYPosition::showInHoleSpecial(const SceneObject& objParent) const {
+    show_table_effect("InHoleSpecial", GameManager::Instance().m_nUseInHoleSpecialIndex, objParent.position());
+}
+
+void FreezeYPosition::BilliardBallInHole() {
+    GameManager& state = GameManager::Instance();
+    state.g_dicCheckRay.erase(object().tag);
+    InHoleBallUIController& remaining = *state.m_cueBallController->m_ballInHoleUIController;
+    if (number() != black_number && remaining.object().active())
+        remaining.hideInHoleBall(number());
+    start(BallInHoleToSlide());
+}
+
+Routine FreezeYPosition::BallInHoleToSlide() {
+    co_await seconds(way_to_rail);
+    if (const float wait = queue_for_rail(); wait > 0)
+        co_await seconds(wait);
+    moveBallToSlide();
+    co_await seconds(0.1);
+    myRigid->add_impulse(push_out);
+    co_await seconds(0.2);
+    myRigid->add_impulse(push_down);
+}
+
+void FreezeYPosition::moveBallToSlide() {
+    GameManager::Instance().g_fShowMessageTime = static_cast<float>(world().time());
+    myRigid->sleep();
+    object().set_position(rail_entry);
+    object().order = rail_order;
+    object().need<engine::Sphere>().set_enabled(true);
+}
+
+} // namespace game

@@ -1,0 +1,50 @@
+// What a whole shot comes to: its fouls, the choice of groups, or the end of the match.
+#include "game/state/game_manager.hpp"
+#include "game/table/cue_ball_controller.hpp"
+#include "game/table/match_outcome.hpp"
+#include "game/table/put_balls_for_start_script.hpp"
+#include "game/table/table_screens.hpp"
+
+namespace game {
+
+void CueBallController::checkShotResult() {
+    const GameManager& state = GameManager::Instance();
+    if (state.g_player1Win || state.g_player1Lose)
+        return end_match();
+
+    const bool scratched = !script_spawn->ball(cue_ball_number).m_bBallLiving;
+    if (state.nGameMode == GameModeLuckyTarget)
+        return grant_lucky_shot(script_spawn->position_of(lucky_ball_number));
+    if (state.has_opponent() && !judge_contest_shot())
+        getNewCueBallPosition(false);
+    else if (scratched)
+        getNewCueBallPosition(true);
+    if (state.nGameMode == GameModeChallenge && (scratched || !state.g_validInHole))
+        table_screens::use_stage_shot();
+    m_bAllBallStoped = !outcome_granted_;
+}
+
+bool CueBallController::judge_contest_shot() {
+    GameManager& state = GameManager::Instance();
+    const bool live = state.g_validInHole || !state.list_ballTouchCushion.empty();
+    if (live)
+        checkPlayerShootBallType(state.g_bHasFault);
+    if (!live || !state.firstCollisionBall || state.cushionCount == 0)
+        state.g_bHasFault = true;
+    return live;
+}
+
+void CueBallController::end_match() {
+    if (std::exchange(outcome_granted_, true))
+        return;
+    GameManager& state = GameManager::Instance();
+    drop_stroke();
+    m_bAllBallStoped = false;
+    state.g_bNeedStopTimeCount = true;
+    remove_highlights();
+    obj_myFreeAnimation.set_active(false);
+    HideCueBallControllers(false);
+    grant_outcome(state.g_player1Win);
+}
+
+} // namespace game
