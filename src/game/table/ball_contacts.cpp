@@ -24,8 +24,9 @@ struct StopShare {
 constexpr StopShare stop_shares[]{{6, 0.8f}, {10, 0.7f}, {20, 0.65f}, {30, 0.6f}, {50, 0.5f}, {360, 0.45f}};
 
 void play_click(float speed) {
-    const int sound = speed > hard_click_speed ? 13 : speed > medium_click_speed ? 14 : 15;
-    AudioManager::instance()->playBallCollusionSound(sound);
+    AudioManager::Instance()->playBallCollusionSound(speed > hard_click_speed     ? Sound::AudioCollusionBall0
+                                                     : speed > medium_click_speed ? Sound::AudioCollusionBall1
+                                                                                  : Sound::AudioCollusionBall2);
 }
 
 /// The part of `loss` that slows each component of `velocity` and speeds up none.
@@ -50,47 +51,47 @@ void FreezeYPosition::on_contact_enter(physics::Collider& other) {
     if (!is_cue_ball())
         return;
     play_click(myRigid->speed());
-    if (!std::exchange(GameManager::Instance().firstCollisionBall, true))
+    if (!std::exchange(state().firstCollisionBall, true))
         judge_first_contact(other);
 }
 
 void FreezeYPosition::touch_cushion() {
-    GameManager& state = GameManager::Instance();
-    if (state.firstCollisionBall) {
-        ++state.cushionCount;
+    GameManager& match = state();
+    if (match.firstCollisionBall) {
+        ++match.cushionCount;
         m_bIsCollision = true;
     }
-    if (!is_cue_ball() && std::ranges::count(state.list_ballTouchCushion, object().tag) == 0)
-        state.list_ballTouchCushion.push_back(object().tag);
+    if (!is_cue_ball() && std::ranges::count(match.list_ballTouchCushion, object().tag) == 0)
+        match.list_ballTouchCushion.push_back(object().tag);
     if (myRigid->speed() > audible_cushion_speed)
-        play_sound(12);
+        play_sound(Sound::AudioCollusion);
 }
 
 void FreezeYPosition::judge_first_contact(physics::Collider& other) {
-    GameManager& state = GameManager::Instance();
+    GameManager& match = state();
     const int first = object_ball_number(other);
-    const bool open = !state.playersHaveHitTypes;
+    const bool open = !match.playersHaveHitTypes;
     if (open || (shooter_is_on_black() && first == black_number))
         showKickBallSpecial(other.closest_point(myRigid->position()));
     else if (shooter_is_on_black() || !is_shooters_ball(first))
-        state.g_bHasFault = true;
+        match.g_bHasFault = true;
 }
 
 void FreezeYPosition::showKickBallSpecial(Vec3 vec3Pos) const {
-    show_table_effect("ShootSpecial", GameManager::Instance().m_nUseShootSpecialIndex, vec3Pos);
+    show_table_effect("ShootSpecial", state().m_nUseShootSpecialIndex, vec3Pos);
 }
 
 void FreezeYPosition::on_contact_exit(physics::Collider& other) {
-    GameManager& state = GameManager::Instance();
-    if (!m_bBallLiving || !is_cue_ball() || object_ball_number(other) == 0 || state.m_fLowShotPercent <= draw_spent)
+    GameManager& match = state();
+    if (!m_bBallLiving || !is_cue_ball() || object_ball_number(other) == 0 || match.m_fLowShotPercent <= draw_spent)
         return;
     const Vec3 shot = normalised(object().need<CueBallController>().lastShotDirection);
     const float cut = std::abs(turn_between(other.object().position() - myRigid->position(), shot));
     const Vec3 velocity = myRigid->velocity();
     const Vec3 onward = shot * (myRigid->speed() * std::cos(glm::radians(cut)));
-    const bool stop_due = std::exchange(state.g_bNeedMinusSpeed, false);
-    if (state.m_fLowShotPercent < draw_below) {
-        state.m_fLowShotPercent = draw_spent;
+    const bool stop_due = std::exchange(match.g_bNeedMinusSpeed, false);
+    if (match.m_fLowShotPercent < draw_below) {
+        match.m_fLowShotPercent = draw_spent;
         myRigid->set_velocity(velocity - onward);
     } else if (stop_due) {
         const auto row = std::ranges::upper_bound(stop_shares, cut, {}, &StopShare::below_degrees);
@@ -101,11 +102,11 @@ void FreezeYPosition::on_contact_exit(physics::Collider& other) {
 /// On the cue ball: a first hit on a ball that is not the shooter's gives the other side ball in hand.
 class CueBallCollision : public Behaviour, public physics::ContactHandler {
     void on_contact_enter(physics::Collider& other) override {
-        GameManager& state = GameManager::Instance();
+        GameManager& match = state();
         const int number = object_ball_number(other);
-        if (number != 0 && std::exchange(state.bCueballFirstHint, false) && state.playersHaveHitTypes)
-            state.g_bIsCueBallFree =
-                !object().need<CueBallController>().is_remaining(state.g_nNowShootPlayerID, number);
+        if (number != 0 && std::exchange(match.bCueballFirstHint, false) && match.playersHaveHitTypes)
+            match.g_bIsCueBallFree =
+                !object().need<CueBallController>().is_remaining(match.g_nNowShootPlayerID, number);
     }
 };
 

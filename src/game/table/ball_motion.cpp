@@ -21,6 +21,10 @@ constexpr Vec3 waiting_place{20, ball_height, 20};
 
 void FreezeYPosition::on_create() {
     myRigid = object().need<physics::Body>();
+    state().on_freeze_balls(this, [this](bool frozen) {
+        if (m_bBallLiving)
+            myRigid->set_freedom(frozen ? physics::Freedom::Frozen : physics::Freedom::Level);
+    });
 }
 
 void FreezeYPosition::place(Vec3 position) {
@@ -57,21 +61,20 @@ void FreezeYPosition::on_physics_step() {
 }
 
 void FreezeYPosition::respot() {
-    CueBallController* controller = GameManager::Instance().m_cueBallController;
+    CueBallController* controller = state().m_cueBallController;
     if (!controller || controller->m_bBallNowMoving)
         return;
     const PutBallsForStartScript& rack = *controller->script_spawn;
     place(rack.clear_place(rack.obj_initBallPos->position(), number()));
-    controller->put_cue_on_ball();
-    controller->drawPredictionLines(false);
+    controller->follow_moved_balls();
 }
 
 void FreezeYPosition::adjust_drag() {
-    const GameManager& state = GameManager::Instance();
-    const float slow_drag = state.g_fColorBallLowSpeedDrag;
+    const GameManager& match = state();
+    const float slow_drag = match.g_fColorBallLowSpeedDrag;
     const float drag = myRigid->drag();
     if (!b_ballNowIsMoving)
-        myRigid->set_drag(std::min(drag, state.g_fColorBallStaticDrag));
+        myRigid->set_drag(std::min(drag, match.g_fColorBallStaticDrag));
     else if (drag < slow_drag && myRigid->speed() < low_speed)
         myRigid->set_drag(slow_drag);
     else if (drag == slow_drag && glm::length(myRigid->angular_velocity()) < 2 * rest_angular_speed)

@@ -37,31 +37,31 @@ std::optional<int> pocket_index(std::string_view tag) {
 }
 
 void end_frame(bool shooter_wins) {
-    GameManager& state = GameManager::Instance();
-    state.g_player1Win = shooter_wins == (state.g_nNowShootPlayerID == 1);
-    state.g_player1Lose = !state.g_player1Win;
+    GameManager& match = state();
+    match.g_player1Win = shooter_wins == (match.g_nNowShootPlayerID == 1);
+    match.g_player1Lose = !match.g_player1Win;
 }
 
 /// Balls that drop close together reach the rail one after another, with growing gaps.
 float queue_for_rail() {
-    GameManager& state = GameManager::Instance();
-    const float since_last = static_cast<float>(world().time()) - state.g_fShowMessageTime;
-    state.g_nInholeCount = since_last > rail_quiet ? 0 : state.g_nInholeCount + 1;
-    const auto place = static_cast<float>(state.g_nInholeCount);
+    GameManager& match = state();
+    const float since_last = static_cast<float>(world().time()) - match.g_fShowMessageTime;
+    match.g_nInholeCount = since_last > rail_quiet ? 0 : match.g_nInholeCount + 1;
+    const auto place = static_cast<float>(match.g_nInholeCount);
     return place == 0 ? 0 : rail_gap - since_last + (dice().real(0.05f, 0.2f) * place + 0.2f) * place;
 }
 
 } // namespace
 
 bool FreezeYPosition::shooter_is_on_black() {
-    const GameManager& state = GameManager::Instance();
-    const int potted = state.g_bNowShooterSolids ? state.g_solidInHole : state.g_stripedInHole;
-    return state.playersHaveHitTypes && potted >= balls_in_a_group;
+    const GameManager& match = state();
+    const int potted = match.g_bNowShooterSolids ? match.g_solidInHole : match.g_stripedInHole;
+    return match.playersHaveHitTypes && potted >= balls_in_a_group;
 }
 
 bool FreezeYPosition::is_shooters_ball(int number) {
-    const GameManager& state = GameManager::Instance();
-    return number != black_number && (!state.playersHaveHitTypes || is_solid(number) == state.g_bNowShooterSolids);
+    const GameManager& match = state();
+    return number != black_number && (!match.playersHaveHitTypes || is_solid(number) == match.g_bNowShooterSolids);
 }
 
 void FreezeYPosition::on_trigger_enter(physics::Collider& trigger) {
@@ -70,14 +70,16 @@ void FreezeYPosition::on_trigger_enter(physics::Collider& trigger) {
         return;
     const SceneObject& pocket = trigger.object();
     const float speed = myRigid->speed();
-    play_sound(speed > hard_pot_speed ? 9 : speed > medium_pot_speed ? 10 : 11);
+    play_sound(speed > hard_pot_speed     ? Sound::AudioInHole0
+               : speed > medium_pot_speed ? Sound::AudioInHole1
+                                          : Sound::AudioInHole2);
     drop(pocket.position());
 
-    GameManager& state = GameManager::Instance();
-    ++state.cushionCount;
+    GameManager& match = state();
+    ++match.cushionCount;
     if (is_cue_ball())
         return CueBallInHole();
-    if (state.has_opponent() || state.nGameMode == GameModeLuckyTarget)
+    if (match.has_opponent() || match.nGameMode == GameModeLuckyTarget)
         pot_in_contest(pocket, *index);
     else
         pot_alone(pocket);
@@ -93,20 +95,20 @@ void FreezeYPosition::drop(Vec3 pocket) {
 }
 
 void FreezeYPosition::CueBallInHole() {
-    GameManager& state = GameManager::Instance();
-    state.ShakePhone();
+    GameManager& match = state();
+    match.ShakePhone();
     call_later("deactiveCueBall", cue_ball_fall, [this] { object().set_active(false); });
-    if (state.nGameMode == GameModeChallenge && state.g_player1Win)
+    if (match.nGameMode == GameModeChallenge && match.g_player1Win)
         return;
-    state.g_bCueBallInHole = state.g_bHasFault = true;
-    if (state.has_opponent() && (state.g_player1Win || state.g_player1Lose))
+    match.g_bCueBallInHole = match.g_bHasFault = true;
+    if (match.has_opponent() && match.match_over())
         end_frame(false);
 }
 
 void FreezeYPosition::pot_in_contest(const SceneObject& pocket, int pocket_index) {
-    GameManager& state = GameManager::Instance();
+    GameManager& match = state();
     UIManager& screen = *UIManager::Instance();
-    if (!state.playersHaveHitTypes || state.m_cueBallController->is_remaining(state.g_nNowShootPlayerID, number())) {
+    if (!match.playersHaveHitTypes || match.m_cueBallController->is_remaining(match.g_nNowShootPlayerID, number())) {
         showInHoleSpecial(pocket);
         if (const auto rating = pot_rating())
             screen.ShowHoleRate(pocket_index, *rating);
@@ -114,38 +116,38 @@ void FreezeYPosition::pot_in_contest(const SceneObject& pocket, int pocket_index
     if (number() == black_number)
         return judge_black();
 
-    if (state.m_bIsMakeSureBallColor)
-        (is_solid(number()) ? state.g_noTypesInHoleSolid : state.g_noTypesInHoleStriped) = true;
+    if (match.m_bIsMakeSureBallColor)
+        (is_solid(number()) ? match.g_noTypesInHoleSolid : match.g_noTypesInHoleStriped) = true;
     else
         screen.ShowHighRate(0);
-    ++(is_solid(number()) ? state.g_solidInHole : state.g_stripedInHole);
+    ++(is_solid(number()) ? match.g_solidInHole : match.g_stripedInHole);
     if (!is_shooters_ball(number()))
         return;
-    state.g_validInHole = true;
-    ++state.g_nConnectingTargetBallCount;
-    if (++state.g_nOneShootInHoleTargetBallCount > 1)
+    match.g_validInHole = true;
+    ++match.g_nConnectingTargetBallCount;
+    if (++match.g_nOneShootInHoleTargetBallCount > 1)
         screen.ShowHighRate(1);
 }
 
 void FreezeYPosition::judge_black() const {
-    const GameManager& state = GameManager::Instance();
-    const bool earned = shooter_is_on_black() && !state.g_bHasFault;
+    const GameManager& match = state();
+    const bool earned = shooter_is_on_black() && !match.g_bHasFault;
     end_frame(earned);
-    if (earned && state.g_nConnectingTargetBallCount >= praised_run)
+    if (earned && match.g_nConnectingTargetBallCount >= praised_run)
         UIManager::Instance()->ShowHighRate(2);
 }
 
 void FreezeYPosition::pot_alone(const SceneObject& pocket) {
-    GameManager& state = GameManager::Instance();
+    GameManager& match = state();
     if (pot_rating())
         showInHoleSpecial(pocket);
-    if (state.nGameMode == GameModeChallenge) {
-        state.g_validInHole = true;
+    if (match.nGameMode == GameModeChallenge) {
+        match.g_validInHole = true;
         if (table_screens::count_stage_pot(number()))
             end_frame(true);
-    } else if (state.nGameMode == GameModeFreePractice) {
-        state.list_inholeBallIndex.push_back(number());
-        if (state.list_inholeBallIndex.size() == ball_count - 1)
+    } else if (match.nGameMode == GameModeFreePractice) {
+        match.list_inholeBallIndex.push_back(number());
+        if (match.list_inholeBallIndex.size() == ball_count - 1)
             call_later("RefreshGameBall", new_rack_delay, [] { UIManager::Instance()->restartGame(); });
     }
 }
@@ -159,13 +161,13 @@ std::optional<int> FreezeYPosition::pot_rating() const {
 }
 
 void FreezeYPosition::showInHoleSpecial(const SceneObject& objParent) const {
-    show_table_effect("InHoleSpecial", GameManager::Instance().m_nUseInHoleSpecialIndex, objParent.position());
+    show_table_effect("InHoleSpecial", state().m_nUseInHoleSpecialIndex, objParent.position());
 }
 
 void FreezeYPosition::BilliardBallInHole() {
-    GameManager& state = GameManager::Instance();
-    state.g_dicCheckRay.erase(object().tag);
-    InHoleBallUIController& remaining = *state.m_cueBallController->m_ballInHoleUIController;
+    GameManager& match = state();
+    match.g_dicCheckRay.erase(object().tag);
+    InHoleBallUIController& remaining = *match.m_cueBallController->m_ballInHoleUIController;
     if (number() != black_number && remaining.object().active())
         remaining.hideInHoleBall(number());
     start(BallInHoleToSlide());
@@ -183,7 +185,7 @@ Routine FreezeYPosition::BallInHoleToSlide() {
 }
 
 void FreezeYPosition::moveBallToSlide() {
-    GameManager::Instance().g_fShowMessageTime = static_cast<float>(world().time());
+    state().g_fShowMessageTime = static_cast<float>(world().time());
     myRigid->sleep();
     object().set_position(rail_entry);
     object().order = rail_order;

@@ -1,7 +1,6 @@
 // Aiming by drag, by tap and by the game itself, and moving a ball by hand.
 #include "game/state/game_manager.hpp"
 #include "game/table/cue_ball_controller.hpp"
-#include "game/table/in_hole_ball_ui_controller.hpp"
 #include "game/table/put_balls_for_start_script.hpp"
 
 namespace game {
@@ -21,12 +20,12 @@ Vec3 table_point(Vec2 pointer) {
 } // namespace
 
 void CueBallController::on_pointer_down(const engine::PointerEvent& event) {
-    GameManager& state = GameManager::Instance();
-    if (state.nGameMode == GameModeLuckyTarget && state.g_nTodayLuckyShootCount == 0)
-        state.hasCueInMyHand = false;
+    GameManager& match = state();
+    if (match.nGameMode == GameModeLuckyTarget && match.g_nTodayLuckyShootCount == 0)
+        match.hasCueInMyHand = false;
     lastTouchPosition = table_point(event.position);
     m_bPlayerOperateHaveDrag = false;
-    m_bPlayerOperateNow = state.hasCueInMyHand && touch_area.contains({lastTouchPosition.x, lastTouchPosition.z});
+    m_bPlayerOperateNow = match.hasCueInMyHand && touch_area.contains({lastTouchPosition.x, lastTouchPosition.z});
     if (m_bPlayerOperateNow)
         pick_up(event.position);
 }
@@ -58,27 +57,27 @@ bool CueBallController::within_grasp(Vec3 ball, Vec2 pointer) const {
 }
 
 void CueBallController::pick_up(Vec2 pointer) {
-    GameManager& state = GameManager::Instance();
-    const bool editing = state.nGameMode == GameModeStageEditor;
+    GameManager& match = state();
+    const bool editing = match.nGameMode == GameModeStageEditor;
     for (int number = 1; editing && !held_ball_ && number < ball_count; ++number)
         if (script_spawn->ball(number).m_bBallLiving && within_grasp(script_spawn->position_of(number), pointer))
             held_ball_ = script_spawn->ball(number).object();
 
-    const bool in_hand = state.g_bIsCueBallFree || editing || state.nGameMode == GameModeFreePractice;
+    const bool in_hand = match.g_bIsCueBallFree || editing || match.nGameMode == GameModeFreePractice;
     if (!held_ball_ && in_hand && within_grasp(position(), pointer)) {
         held_ball_ = object();
-        obj_cueBallLimits.set_active(state.m_bIsServeFreeState);
-        state.SetAllBallFreeze();
+        obj_cueBallLimits.set_active(match.m_bIsServeFreeState);
+        match.SetAllBallFreeze();
     }
     if (held_ball_)
         HideCueBallControllers(false);
 }
 
 void CueBallController::drag_held_ball(Vec3 point) {
-    const GameManager& state = GameManager::Instance();
+    const GameManager& match = state();
     const int number = held_ball_->need<FreezeYPosition>().number();
     Vec3 place = on_cloth(point);
-    if (state.m_bIsServeFreeState && state.nGameMode != GameModeStageEditor)
+    if (match.m_bIsServeFreeState && match.nGameMode != GameModeStageEditor)
         place.x = std::min(place.x, head_string_x);
     if (!script_spawn->is_clear(place, number))
         return log::info("与其他球重叠，不移动");
@@ -90,7 +89,7 @@ void CueBallController::drag_held_ball(Vec3 point) {
 void CueBallController::put_down() {
     held_ball_ = nullptr;
     obj_cueBallLimits.set_active(false);
-    GameManager::Instance().SetAllBallUnfreeze();
+    state().SetAllBallUnfreeze();
 }
 
 void CueBallController::aim(Vec3 direction) {
@@ -101,7 +100,7 @@ void CueBallController::aim(Vec3 direction) {
 }
 
 void CueBallController::CueRotateAccurateChange(Vec3 vec3_getDir) {
-    if (GameManager::Instance().hasCueInMyHand)
+    if (state().hasCueInMyHand)
         vec3_shotDirection = normalised(vec3_getDir);
 }
 
@@ -123,7 +122,7 @@ bool CueBallController::can_reach(int number) const {
 }
 
 int CueBallController::GetNearstTargetBallID() {
-    const bool open = GameManager::Instance().g_nPlayer1OwnSolid == 0;
+    const bool open = state().g_nPlayer1OwnSolid == 0;
     const std::vector<int> candidates = open ? open_table_balls() : remaining_balls(1);
     const auto way_to = [&](int number) { return flat(script_spawn->position_of(number) - position()); };
     const auto difficulty = [&](int number) { return std::pair(!can_reach(number), glm::length(way_to(number))); };

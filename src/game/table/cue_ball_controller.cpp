@@ -33,6 +33,7 @@ void CueBallController::configure(const engine::Attributes& attributes) {
 
 void CueBallController::on_create() {
     m_fCueRadius = cueBallRigidbody->radius();
+    state().on_reset(this, [this] { m_bIsCollisionBall = false; });
     auto& pocket_points = UIManager::Instance()->g_listHolePosInScreen;
     pocket_points.clear();
     for (const SceneObject* pocket : m_ballHoles.all())
@@ -40,22 +41,22 @@ void CueBallController::on_create() {
 }
 
 void CueBallController::on_start() {
-    GameManager& state = GameManager::Instance();
-    state.obj_moveBallHand = obj_myFreeAnimation.get();
-    state.m_cueBallController = this;
-    state.g_player1Win = state.g_player1Lose = false;
-    state.m_bCanShootBallInHole = false;
+    GameManager& match = state();
+    match.obj_moveBallHand = obj_myFreeAnimation.get();
+    match.m_cueBallController = this;
+    match.g_player1Win = match.g_player1Lose = false;
+    match.m_bCanShootBallInHole = false;
     m_ballInHoleUIController = UIManager::Instance()->obj_PotedBallsGUI->need<InHoleBallUIController>();
     show_shooters_cue();
 
-    if (state.g_bIsInRoom) {
-        if (state.nGameMode == GameModeChallenge || state.nGameMode == GameModeLuckyTarget) {
+    if (match.g_bIsInRoom) {
+        if (match.nGameMode == GameModeChallenge || match.nGameMode == GameModeLuckyTarget) {
             m_bIsMyTurn = true;
-            state.g_bIsCueBallFree = false;
+            match.g_bIsCueBallFree = false;
         } else {
             ShowCueBallFreeState();
         }
-        state.hasCueInMyHand = m_bIsMyTurn;
+        match.hasCueInMyHand = m_bIsMyTurn;
         m_bAllBallStoped = true;
     }
     GameInfoInit();
@@ -65,14 +66,13 @@ void CueBallController::on_start() {
 }
 
 void CueBallController::on_frame() {
-    if (script_gameController->currentPlayerIndex == 1 || GameManager::Instance().nGameMode == GameModeLocalDouble) {
+    if (script_gameController->currentPlayerIndex == 1 || state().nGameMode == GameModeLocalDouble) {
         if (!negligible(vec3_shotDirection - lastShotDirection)) {
             lastShotDirection = vec3_shotDirection;
             drawPredictionLines(false);
         }
     } else if (m_bAllBallStoped) {
         drawPredictionLines(true);
-        ForAIRotateCue();
     }
 }
 
@@ -82,13 +82,13 @@ void CueBallController::GameInfoInit() {
 }
 
 void CueBallController::show_shooters_cue() {
-    const GameManager& state = GameManager::Instance();
-    const bool opponents = state.against_computer() && state.g_nNowShootPlayerID == 2;
-    changeCueTextureAndSpecial(opponents ? state.aiCueIndex : state.m_nUseCueIndex);
+    const GameManager& match = state();
+    const bool opponents = match.against_computer() && match.g_nNowShootPlayerID == 2;
+    changeCueTextureAndSpecial(opponents ? match.aiCueIndex : match.m_nUseCueIndex.get());
 }
 
 void CueBallController::changeCueTextureAndSpecial(int index) {
-    const auto& cues = GameManager::Instance().listCueAttribute;
+    const auto& cues = state().listCueAttribute;
     const auto& cue = cues.at(static_cast<std::size_t>(index) < cues.size() ? static_cast<std::size_t>(index) : 0);
     obj_cue->need<ui::Image>().set_sprite("animationCue/SameSizeCue/" + cue.strCueIndex);
     obj_cue->destroy_children();
@@ -108,6 +108,14 @@ void CueBallController::turn_cue(Vec3 direction) {
 void CueBallController::put_cue_on_ball() {
     tween::kill(*obj_cue);
     obj_cue->set_position(position() + cue_lift);
+}
+
+void CueBallController::follow_moved_balls() {
+    put_cue_on_ball();
+    obj_myFreeAnimation->set_position(position());
+    drawPredictionLines(false);
+    if (!list_objTargetBallShine.empty())
+        highlight_targets();
 }
 
 void CueBallController::ShowCueBalControllers() {
@@ -146,7 +154,6 @@ void CueBallController::ShowCueBallFreeState() {
 void CueBallController::getNewCueBallPosition(bool center) {
     const Vec3 spot = script_spawn->clear_place(center ? centre_spot : head_spot, cue_ball_number);
     script_spawn->ball(cue_ball_number).place(spot);
-    obj_myFreeAnimation->set_position(spot);
     ShowCueBalControllers();
 }
 
@@ -178,11 +185,11 @@ void CueBallController::ShowAllBallToHoleDistance() const {
 
 void CueBallController::highlight_targets() {
     remove_highlights();
-    const GameManager& state = GameManager::Instance();
-    if (!state.playersHaveHitTypes)
+    const GameManager& match = state();
+    if (!match.playersHaveHitTypes)
         return;
     std::vector<int> targets = open_table_balls();
-    std::erase_if(targets, state.g_bNowShooterSolids ? is_stripe : is_solid);
+    std::erase_if(targets, match.g_bNowShooterSolids ? is_stripe : is_solid);
     if (targets.empty())
         targets.push_back(black_number);
     for (const int number : targets) {

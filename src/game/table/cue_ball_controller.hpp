@@ -35,6 +35,8 @@ public:
     bool m_bAllBallStoped = false;
     bool m_bBallNowMoving = false;
     bool m_bShootSendMsg = false; ///< a shot waits to be judged
+    int shots_struck = 0;
+    double shot_seconds = 0; ///< real time from the last shot's strike to its rest
     /// A turn or the match is over, perhaps in mid-stroke: whoever prepares a stroke drops it.
     engine::Signal<> on_turn_over;
 
@@ -62,7 +64,11 @@ public:
     /// Lays the cue along a direction, leaving the aim alone.
     void turn_cue(Vec3 direction);
     void put_cue_on_ball();
+    /// For whoever has put a ball somewhere else: brings the cue, the hand and the lines up to date.
+    void follow_moved_balls();
     void HideCueBallControllers(bool onlyCue);
+    /// They come back a moment after a turn has begun.
+    bool controls_due() const { return call_pending("ShowCueBalControllers"); }
     void ShowCueBallFreeState();
     void GameInfoInit();
     /// Nudges a cue ball that has all but stopped on the lip of a pocket, and gives that pocket; else -1.
@@ -112,7 +118,6 @@ private:
     void on_create() override;
     void on_start() override;
     void on_frame() override;
-    void ForAIRotateCue();
     void ShowCueBalControllers();
     void show_controls_soon();
     void show_shooters_cue();
@@ -182,6 +187,7 @@ private:
     bool m_bBallStartMove = false;          ///< the opponent's strike is pending
     bool m_bChangeFixDeltaTime = false;     ///< the fast time step is in force
     int m_nFixedCount = 0;
+    double struck_at_ = 0;
     bool outcome_granted_ = false;
 };
 

@@ -39,29 +39,29 @@ void CueBallController::drawPredictionLines(bool bIsAiSearch) {
 }
 
 void CueBallController::predict_ball_contact(const physics::Hit& hit) {
-    const GameManager& state = GameManager::Instance();
+    const GameManager& match = state();
     const int number = m_nPlayerAimBallID;
-    bAiShootTargetBall = !state.playersHaveHitTypes || is_remaining(2, number);
-    bCanShootInHoleBall = number != black_number || is_remaining(state.g_nNowShootPlayerID, black_number);
+    bAiShootTargetBall = !match.playersHaveHitTypes || is_remaining(2, number);
+    bCanShootInHoleBall = number != black_number || is_remaining(match.g_nNowShootPlayerID, black_number);
     m_bForAiCheckCanShootTargetBall = is_legal_target(number);
     if (m_bForAiCheckCanShootTargetBall)
         drawBilliardBallLine(hit.collider->object().position());
 }
 
 bool CueBallController::is_legal_target(int number) const {
-    const GameManager& state = GameManager::Instance();
-    if (!state.playersHaveHitTypes)
+    const GameManager& match = state();
+    if (!match.playersHaveHitTypes)
         return true;
     if (number == black_number)
-        return is_remaining(state.g_nNowShootPlayerID, black_number);
-    return is_solid(number) == state.g_bNowShooterSolids;
+        return is_remaining(match.g_nNowShootPlayerID, black_number);
+    return is_solid(number) == match.g_bNowShooterSolids;
 }
 
 void CueBallController::drawBilliardBallLine(Vec3 target) {
     const Vec3 ghost = vec3_collisionPos;
     // The fuller the hit, the longer the line.
     const float fullness = (glm::distance(target, position()) - glm::distance(ghost, position())) / (4 * m_fCueRadius);
-    const float stretch = 3 * m_fCueRadius + (fullness + 0.5f) * GameManager::Instance().m_nTotalLineLength;
+    const float stretch = 3 * m_fCueRadius + (fullness + 0.5f) * state().m_nTotalLineLength;
     vec3_hitPosition = target;
     vec3_endPosition = target + flat(target - ghost) * stretch;
     line_billiardball->points = {target + flat_direction(target - ghost) * m_fCueRadius, vec3_endPosition};

@@ -8,43 +8,43 @@
 namespace game {
 
 void CueBallController::checkShotResult() {
-    const GameManager& state = GameManager::Instance();
-    if (state.g_player1Win || state.g_player1Lose)
+    const GameManager& match = state();
+    if (match.match_over())
         return end_match();
 
     const bool scratched = !script_spawn->ball(cue_ball_number).m_bBallLiving;
-    if (state.nGameMode == GameModeLuckyTarget)
+    if (match.nGameMode == GameModeLuckyTarget)
         return grant_lucky_shot(script_spawn->position_of(lucky_ball_number));
-    if (state.has_opponent() && !judge_contest_shot())
+    if (match.has_opponent() && !judge_contest_shot())
         getNewCueBallPosition(false);
     else if (scratched)
         getNewCueBallPosition(true);
-    if (state.nGameMode == GameModeChallenge && (scratched || !state.g_validInHole))
+    if (match.nGameMode == GameModeChallenge && (scratched || !match.g_validInHole))
         table_screens::use_stage_shot();
     m_bAllBallStoped = !outcome_granted_;
 }
 
 bool CueBallController::judge_contest_shot() {
-    GameManager& state = GameManager::Instance();
-    const bool live = state.g_validInHole || !state.list_ballTouchCushion.empty();
+    GameManager& match = state();
+    const bool live = match.g_validInHole || !match.list_ballTouchCushion.empty();
     if (live)
-        checkPlayerShootBallType(state.g_bHasFault);
-    if (!live || !state.firstCollisionBall || state.cushionCount == 0)
-        state.g_bHasFault = true;
+        checkPlayerShootBallType(match.g_bHasFault);
+    if (!live || !match.firstCollisionBall || match.cushionCount == 0)
+        match.g_bHasFault = true;
     return live;
 }
 
 void CueBallController::end_match() {
     if (std::exchange(outcome_granted_, true))
         return;
-    GameManager& state = GameManager::Instance();
+    GameManager& match = state();
     drop_stroke();
     m_bAllBallStoped = false;
-    state.g_bNeedStopTimeCount = true;
+    match.g_bNeedStopTimeCount = true;
     remove_highlights();
     obj_myFreeAnimation.set_active(false);
     HideCueBallControllers(false);
-    grant_outcome(state.g_player1Win);
+    grant_outcome(match.g_player1Win);
 }
 
 } // namespace game

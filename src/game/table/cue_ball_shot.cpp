@@ -50,18 +50,18 @@ void CueBallController::on_physics_step() {
 }
 
 void CueBallController::checkMyShootStart() {
-    GameManager& state = GameManager::Instance();
-    if (!m_bCanShoot || m_fCueMoveDistance <= 0 || !m_bIsMyTurn || state.g_bNeedStopTimeCount)
+    GameManager& match = state();
+    if (!m_bCanShoot || m_fCueMoveDistance <= 0 || !m_bIsMyTurn || match.g_bNeedStopTimeCount)
         return;
-    if (state.nGameMode == GameModeLuckyTarget) {
-        if (state.g_nTodayLuckyShootCount == 0)
+    if (match.nGameMode == GameModeLuckyTarget) {
+        if (match.g_nTodayLuckyShootCount == 0)
             return;
-        state.g_nTodayLuckyShootCount = 0;
+        match.g_nTodayLuckyShootCount = 0;
     }
-    state.m_bIsMakeSureBallColor = !state.m_bIsServeFreeState;
-    if (state.m_fSidePlusPercent > least_spin)
+    match.m_bIsMakeSureBallColor = !match.m_bIsServeFreeState;
+    if (match.m_fSidePlusPercent > least_spin)
         cueBallRigidbody->set_max_angular_speed(
-            std::max(state.m_fPlusSideToCueBallAngle * state.m_fPowerPercent, least_spin_limit));
+            std::max(match.m_fPlusSideToCueBallAngle * match.m_fPowerPercent, least_spin_limit));
     const int shown_power = UIManager::Instance()->slider().shown_power();
     strike();
     choose_time_step(shown_power);
@@ -84,7 +84,7 @@ void CueBallController::checkAIShootStart() {
 }
 
 void CueBallController::strike() {
-    GameManager& state = GameManager::Instance();
+    GameManager& match = state();
     // The ghost marker may still stand where some other aim left it.
     drawPredictionLines(false);
     vec3_circleShotPos = GetCollisionPoint();
@@ -93,30 +93,32 @@ void CueBallController::strike() {
     if (m_bBallCollideFirst)
         object().layer = CueBallPassThroughLayer;
 
-    const Vec3 spin = state.m_vec3SidePlus * (state.m_fSidePlusPercent * m_fCueRadius);
+    const Vec3 spin = match.m_vec3SidePlus * (match.m_fSidePlusPercent * m_fCueRadius);
     const Vec3 strike_point = position() - left_of(vec3_shotDirection) * spin.x + Vec3(0, spin.y, 0);
     const float strength = std::exchange(m_fCueMoveDistance, 0.f);
     cueBallRigidbody->set_velocity(Vec3(0));
     cueBallRigidbody->add_impulse(vec3_shotDirection * (strength * impulse_per_strength), strike_point);
 
+    ++shots_struck;
+    struck_at_ = world().real_time();
     m_bCanShoot = m_bAllBallStoped = false;
     m_bBallNowMoving = m_bShootSendMsg = true;
-    state.m_bIsServeFreeState = state.hasCueInMyHand = false;
-    state.g_bNeedStopTimeCount = true;
+    match.m_bIsServeFreeState = match.hasCueInMyHand = false;
+    match.g_bNeedStopTimeCount = true;
     remove_highlights();
     obj_myFreeAnimation.set_active(false);
     HideCueBallControllers(false);
 }
 
 void CueBallController::choose_time_step(int shown_power) {
-    const GameManager& state = GameManager::Instance();
-    const bool spun = !m_bBallCollideFirst && std::abs(state.m_vec3SidePlus.x * state.m_fSidePlusPercent) >= least_spin;
-    const bool fast = state.g_nCanSetSpeedTooFastChangeFixTime && shown_power > fast_power;
+    const GameManager& match = state();
+    const bool spun = !m_bBallCollideFirst && std::abs(match.m_vec3SidePlus.x * match.m_fSidePlusPercent) >= least_spin;
+    const bool fast = match.g_nCanSetSpeedTooFastChangeFixTime && shown_power > fast_power;
     if (!spun && !fast)
         return;
     m_bChangeFixDeltaTime = true;
     world().time_scale = fast_time_scale;
-    world().physics_step = fast_step(shown_power, state.m_fSidePlusPercent, m_bBallCollideFirst);
+    world().physics_step = fast_step(shown_power, match.m_fSidePlusPercent, m_bBallCollideFirst);
 }
 
 void CueBallController::restore_time_step() {
@@ -144,7 +146,7 @@ void CueBallController::FirstCollisionFix() {
 }
 
 void CueBallController::SetFirstShootSomething() {
-    if (negligible(GameManager::Instance().m_vec3SidePlus))
+    if (negligible(state().m_vec3SidePlus))
         cueBallRigidbody->set_angular_velocity(Vec3(0));
 }
 
@@ -169,7 +171,7 @@ int CueBallController::AIOpenBall() {
 }
 
 void CueBallController::setBallMaxMass() {
-    const int mode = GameManager::Instance().nGameMode;
+    const int mode = state().nGameMode;
     if (mode == GameModeChallenge || mode == GameModeLuckyTarget)
         return;
     cueBallRigidbody->set_mass(ball_mass);

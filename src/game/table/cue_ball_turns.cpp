@@ -10,14 +10,15 @@ namespace game {
 
 void CueBallController::finish_shot() {
     m_bShootSendMsg = m_bBallNowMoving = false;
+    shot_seconds = world().real_time() - struck_at_;
     restore_time_step();
     vec3_circleShotPos.reset();
-    cueBallRigidbody->set_max_angular_speed(GameManager::Instance().m_fPlusSideToCueBallAngle);
+    cueBallRigidbody->set_max_angular_speed(state().m_fPlusSideToCueBallAngle);
     checkPlayerNeedChange();
 }
 
 void CueBallController::checkPlayerNeedChange() {
-    GameManager& state = GameManager::Instance();
+    GameManager& match = state();
     drop_stroke();
     object().layer = CueBallLayer;
     m_nPlayerAimBallID = 0;
@@ -25,9 +26,9 @@ void CueBallController::checkPlayerNeedChange() {
     checkShotResult();
     UIManager::Instance()->m_bIsShowHightRate = false;
 
-    if (!state.g_player1Win && !state.g_player1Lose) {
+    if (!match.match_over()) {
         decide_next_turn();
-        if (state.g_bIsCueBallFree || state.nGameMode == GameModeFreePractice)
+        if (match.g_bIsCueBallFree || match.nGameMode == GameModeFreePractice)
             ShowCueBallFreeState();
         show_controls_soon();
     }
@@ -35,8 +36,8 @@ void CueBallController::checkPlayerNeedChange() {
 }
 
 void CueBallController::drop_stroke() {
-    GameManager& state = GameManager::Instance();
-    state.hasCueInMyHand = state.m_bNowAIPlay = state.m_bCanShootBallInHole = false;
+    GameManager& match = state();
+    match.hasCueInMyHand = match.m_bNowAIPlay = match.m_bCanShootBallInHole = false;
     m_bCanShoot = m_bBallStartMove = m_bPlayerOperateNow = false;
     m_fCueMoveDistance = 0;
     if (held_ball_)
@@ -46,69 +47,69 @@ void CueBallController::drop_stroke() {
 }
 
 void CueBallController::decide_next_turn() {
-    GameManager& state = GameManager::Instance();
-    const bool contest = state.has_opponent();
-    const bool scored = state.g_validInHole && !state.g_bHasFault;
-    if (state.g_bHasFault)
-        state.g_bIsCueBallFree = true;
+    GameManager& match = state();
+    const bool contest = match.has_opponent();
+    const bool scored = match.g_validInHole && !match.g_bHasFault;
+    if (match.g_bHasFault)
+        match.g_bIsCueBallFree = true;
     if (!scored)
-        state.g_nConnectingCount = state.g_nConnectingTargetBallCount = 0;
-    else if (contest || state.nGameMode == GameModeChallenge)
-        UIManager::Instance()->ShowConnectingCount(++state.g_nConnectingCount);
+        match.g_nConnectingCount = match.g_nConnectingTargetBallCount = 0;
+    else if (contest || match.nGameMode == GameModeChallenge)
+        UIManager::Instance()->ShowConnectingCount(++match.g_nConnectingCount);
 
     if (contest && !scored)
         changeShootPlayerIndex();
-    if (state.nGameMode == GameModeLuckyTarget)
+    if (match.nGameMode == GameModeLuckyTarget)
         return;
-    state.m_fLowShotPercent = 0;
+    match.m_fLowShotPercent = 0;
     highlight_targets();
-    if (state.g_nNowShootPlayerID == 1)
+    if (match.g_nNowShootPlayerID == 1)
         changeToMyTurn();
     else
         changeToRivalTurn();
 }
 
 void CueBallController::changeShootPlayerIndex() {
-    GameManager& state = GameManager::Instance();
-    state.ShakePhone();
-    const int shooter = state.g_nNowShootPlayerID = 3 - state.g_nNowShootPlayerID;
-    state.g_bNowShooterSolids = (state.g_nPlayer1OwnSolid == 1) == (shooter == 1);
-    if (state.against_computer())
+    GameManager& match = state();
+    match.ShakePhone();
+    const int shooter = match.g_nNowShootPlayerID = 3 - match.g_nNowShootPlayerID;
+    match.g_bNowShooterSolids = (match.g_nPlayer1OwnSolid == 1) == (shooter == 1);
+    if (match.against_computer())
         show_shooters_cue();
     UIManager::Instance()->show_turn_banner(shooter - 1, TurnBannerAction::TurnPasses);
-    play_sound(SoundIndex::AudioChangePlayer);
+    play_sound(Sound::AudioChangePlayer);
 }
 
 void CueBallController::changeToMyTurn() {
-    m_bIsMyTurn = GameManager::Instance().hasCueInMyHand = true;
+    m_bIsMyTurn = state().hasCueInMyHand = true;
     script_gameController->resetPlayerTimers(1);
     GetNearstTargetBallID();
 }
 
 void CueBallController::changeToRivalTurn() {
-    GameManager& state = GameManager::Instance();
-    state.m_bNowAIPlay = state.against_computer();
-    m_bIsMyTurn = state.hasCueInMyHand = !state.m_bNowAIPlay;
+    GameManager& match = state();
+    match.m_bNowAIPlay = match.against_computer();
+    m_bIsMyTurn = match.hasCueInMyHand = !match.m_bNowAIPlay;
     obj_cue.set_active(true);
     script_gameController->resetPlayerTimers(2);
 }
 
 void CueBallController::checkPlayerShootBallType(bool fault) {
-    GameManager& state = GameManager::Instance();
-    if (state.playersHaveHitTypes || fault || state.g_noTypesInHoleSolid == state.g_noTypesInHoleStriped)
+    GameManager& match = state();
+    if (match.playersHaveHitTypes || fault || match.g_noTypesInHoleSolid == match.g_noTypesInHoleStriped)
         return;
-    state.playersHaveHitTypes = true;
-    state.g_bNowShooterSolids = state.g_noTypesInHoleSolid;
-    state.g_nPlayer1OwnSolid = state.g_bNowShooterSolids == (state.g_nNowShootPlayerID == 1) ? 1 : 2;
+    match.playersHaveHitTypes = true;
+    match.g_bNowShooterSolids = match.g_noTypesInHoleSolid;
+    match.g_nPlayer1OwnSolid = match.g_bNowShooterSolids == (match.g_nNowShootPlayerID == 1) ? 1 : 2;
     m_ballInHoleUIController->showAllTargetBall();
 }
 
 void CueBallController::clear_shot_flags() {
-    GameManager& state = GameManager::Instance();
-    state.g_bHasFault = state.g_validInHole = state.firstCollisionBall = false;
-    state.g_noTypesInHoleSolid = state.g_noTypesInHoleStriped = false;
-    state.cushionCount = state.g_nOneShootInHoleTargetBallCount = 0;
-    state.list_ballTouchCushion.clear();
+    GameManager& match = state();
+    match.g_bHasFault = match.g_validInHole = match.firstCollisionBall = false;
+    match.g_noTypesInHoleSolid = match.g_noTypesInHoleStriped = false;
+    match.cushionCount = match.g_nOneShootInHoleTargetBallCount = 0;
+    match.list_ballTouchCushion.clear();
 }
 
 const std::vector<int>& CueBallController::remaining_balls(int player) const {

@@ -1,6 +1,5 @@
 #include "game/table/put_balls_for_start_script.hpp"
 
-#include "engine/core/strings.hpp"
 #include "engine/package/resources.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/table/cue_ball_controller.hpp"
@@ -27,11 +26,11 @@ constexpr int last_stage_without_offer = 5;
 constexpr float super_line_length = 8;
 
 std::vector<Vec3> rack_slots(Vec3 apex) {
-    const GameManager& state = GameManager::Instance();
+    const GameManager& match = state();
     apex.x += dice().real(-rack_play, rack_play);
     apex.z += dice().real(-rack_play, rack_play);
-    const Vec3 next_row{state.g_fColorBallInitPosPlusX, 0, state.g_fColorBallInitPosPlusY};
-    const Vec3 next_in_row{0, 0, -state.g_fColorBallInitPosPlusY2};
+    const Vec3 next_row{match.g_fColorBallInitPosPlusX, 0, match.g_fColorBallInitPosPlusY};
+    const Vec3 next_in_row{0, 0, -match.g_fColorBallInitPosPlusY2};
     std::vector<Vec3> slots;
     for (int row = 0; row < rack_rows; ++row)
         for (int place = 0; place <= row; ++place)
@@ -48,14 +47,12 @@ int draw_from(std::vector<int>& pool) {
 
 /// None, and an error in the log, when that stage does not exist or cannot be read.
 std::optional<std::vector<StageBall>> read_stage() {
-    const GameManager& state = GameManager::Instance();
-    const auto& lines = state.list_strLoadByRead;
-    int count = static_cast<int>(lines.size());
-    while (count > 0 && engine::trimmed(lines[static_cast<std::size_t>(count - 1)]).empty())
-        --count;
-    const int index = state.nGameMode == GameModeStageEditor
-                          ? state.m_nSetChallengeInfoIndex
-                          : challenge_stage(state.myChallengeIndex, count).value_or(-1);
+    const GameManager& match = state();
+    const auto& lines = match.list_strLoadByRead;
+    const int count = static_cast<int>(lines.size());
+    const int index = match.nGameMode == GameModeStageEditor
+                          ? match.m_nSetChallengeInfoIndex
+                          : challenge_stage(match.myChallengeIndex, count).value_or(-1);
     const auto stage = index >= 0 && index < count ? parse_stage(lines[static_cast<std::size_t>(index)]) : std::nullopt;
     if (!stage)
         log::error("stage {} of {} is missing or malformed", index, count);
@@ -65,21 +62,21 @@ std::optional<std::vector<StageBall>> read_stage() {
 } // namespace
 
 void PutBallsForStartScript::on_create() {
-    GameManager& state = GameManager::Instance();
-    state.list_inholeBallIndex.clear();
-    state.InitPlayerProperty();
-    state.cueBall = myCueBallController.object();
-    register_ball(cue_ball_number, myCueBallController.object(), state.m_fPlusSideToCueBallAngle);
+    GameManager& match = state();
+    match.list_inholeBallIndex.clear();
+    match.InitPlayerProperty();
+    match.cueBall = myCueBallController.object();
+    register_ball(cue_ball_number, myCueBallController.object(), match.m_fPlusSideToCueBallAngle);
 
-    const bool edited_stage = state.nGameMode == GameModeStageEditor && state.m_nSetChallengeInfoIndex != -1;
-    if (state.nGameMode == GameModeLuckyTarget)
+    const bool edited_stage = match.nGameMode == GameModeStageEditor && match.m_nSetChallengeInfoIndex != -1;
+    if (match.nGameMode == GameModeLuckyTarget)
         lay_out_lucky_target();
-    else if (state.nGameMode == GameModeChallenge || edited_stage)
+    else if (match.nGameMode == GameModeChallenge || edited_stage)
         lay_out_stage();
     else
         lay_out_rack();
     park_unused_balls();
-    state.list_objBalls.assign(list_objBalls.begin(), list_objBalls.end());
+    match.list_objBalls.assign(list_objBalls.begin(), list_objBalls.end());
 }
 
 void PutBallsForStartScript::on_frame() {
@@ -115,27 +112,27 @@ void PutBallsForStartScript::park_unused_balls() {
 }
 
 void PutBallsForStartScript::lay_out_rack() {
-    GameManager& state = GameManager::Instance();
-    if (state.against_computer())
-        state.myTotalRound += 1;
+    GameManager& match = state();
+    if (match.against_computer())
+        match.myTotalRound += 1;
     const std::vector<Vec3> slots = rack_slots(obj_initBallPos->position());
     std::vector solids(solid_slots.begin(), solid_slots.end());
     std::vector stripes(stripe_slots.begin(), stripe_slots.end());
     for (int number = 1; number < ball_count; ++number) {
         const int slot = number == black_number ? black_slot : draw_from(is_solid(number) ? solids : stripes);
-        make_ball(number, slots[static_cast<std::size_t>(slot)], rack_spin_limit).set_active(state.g_bIsInRoom);
+        make_ball(number, slots[static_cast<std::size_t>(slot)], rack_spin_limit).set_active(match.g_bIsInRoom);
     }
 }
 
 void PutBallsForStartScript::lay_out_stage() {
-    const GameManager& state = GameManager::Instance();
+    const GameManager& match = state();
     const auto stage = read_stage();
     if (!stage) {
         lay_out_rack();
         return table_screens::start_stage(ball_count - 1);
     }
-    if (state.nGameMode == GameModeChallenge && state.myChallengeIndex > last_stage_without_offer &&
-        !state.g_bNoLongerShowVideoLine)
+    if (match.nGameMode == GameModeChallenge && match.myChallengeIndex > last_stage_without_offer &&
+        !match.g_bNoLongerShowVideoLine)
         table_screens::offer_longer_line(guarded(this, &PutBallsForStartScript::PlusAimLength),
                                          guarded(this, &PutBallsForStartScript::NoNeedAimLength));
     table_screens::start_stage(static_cast<int>(stage->size()) - 1);
@@ -144,13 +141,13 @@ void PutBallsForStartScript::lay_out_stage() {
 }
 
 void PutBallsForStartScript::lay_out_lucky_target() {
-    GameManager& state = GameManager::Instance();
+    GameManager& match = state();
     table_screens::load_lucky_layout();
     spr_luckyTarget.set_active(true);
-    spr_luckyTarget->set_position(state.list_luckyShootTargetCenter);
-    lay_out_ball(cue_ball_number, state.list_luckyShootTargetCue);
-    lay_out_ball(lucky_ball_number, state.list_luckyShootTargetBall);
-    if (!std::exchange(state.g_bIsUseDiamondReplay, false))
+    spr_luckyTarget->set_position(match.list_luckyShootTargetCenter);
+    lay_out_ball(cue_ball_number, match.list_luckyShootTargetCue);
+    lay_out_ball(lucky_ball_number, match.list_luckyShootTargetBall);
+    if (!std::exchange(match.g_bIsUseDiamondReplay, false))
         table_screens::welcome_to_lucky_target();
 }
 
@@ -159,7 +156,7 @@ void PutBallsForStartScript::lay_out_ball(int number, Vec3 position) {
     if (number == cue_ball_number)
         myCueBallController.object().set_position(position);
     else
-        make_ball(number, position, GameManager::Instance().m_fPlusSideToCueBallAngle);
+        make_ball(number, position, state().m_fPlusSideToCueBallAngle);
 }
 
 bool PutBallsForStartScript::is_clear(Vec3 place, int number) const {
@@ -184,9 +181,9 @@ Vec3 PutBallsForStartScript::clear_place(Vec3 wanted, int number) const {
 }
 
 void PutBallsForStartScript::PlusAimLength() {
-    GameManager& state = GameManager::Instance();
-    state.g_bUseSuperLine = true;
-    state.m_nTotalLineLength += super_line_length;
+    GameManager& match = state();
+    match.g_bUseSuperLine = true;
+    match.m_nTotalLineLength += super_line_length;
     myCueBallController->drawPredictionLines(false);
 }
 

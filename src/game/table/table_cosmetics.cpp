@@ -107,7 +107,7 @@ class CueShadow : public Behaviour {
 /// Shows the picture of the equipped table.
 class ChangeMySprite : public Behaviour {
     void on_create() override {
-        const int table = GameManager::Instance().m_nUseTableIndex;
+        const int table = state().m_nUseTableIndex;
         object().need<ui::Image>().set_sprite(fmt::format("Shop/Table/spr_ballTable_{}", table));
     }
 };

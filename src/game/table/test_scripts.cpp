@@ -9,7 +9,7 @@ namespace game {
 /// Draws lines from its ball to the cue ball's centre and to just below and above it, for developers only.
 class BallsRayToCueBall : public Behaviour {
     void on_start() override {
-        GameManager::Instance().g_dicCheckRay = {{object().tag, true}};
+        state().g_dicCheckRay = {{object().tag, true}};
         cue_ball_ = world().find("CueBall");
         for (const char* colour : {"#FFFF00", "#FF0000", "#00FF00"}) {
             rays_.emplace_back(object().add_child("ray").add<engine::Line>());
@@ -38,7 +38,7 @@ class Myball : public Behaviour, public physics::ContactHandler {
     void on_start() override {
         body().add_impulse(object().right() * -2.5f, body().position() + Vec3(0, 0.5f, 0));
         body().add_angular_impulse({0, 2, 0});
-        body().set_max_angular_speed(GameManager::Instance().m_fPlusSideToCueBallAngle);
+        body().set_max_angular_speed(state().m_fPlusSideToCueBallAngle);
     }
 
     void on_trigger_enter(physics::Collider& other) override {
