@@ -1,10 +1,11 @@
 // The commands that set up a table, look at it and play a shot on it.
 #include "driver/driver.hpp"
 #include "driver/targets.hpp"
-#include "game/match/ui_manager.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/table/cue_ball_controller.hpp"
+#include "game/table/power_slider.hpp"
 #include "game/table/put_balls_for_start_script.hpp"
+#include "game/table/spin_disc.hpp"
 
 namespace driver {
 
@@ -61,6 +62,10 @@ Json enter(Driver& driver, const Arguments& arguments) {
         throw Failure("the modes are 0 to 6 and 9");
     const auto loaded = [] { return world().scene_name() == "myHall" || world().scene_name() == play_scene; };
     driver.run_until(loaded, loading_patience, "the game to load");
+    if (number == GameModeChallenge || number == GameModeStageEditor)
+        state().OnLoadPosition();
+    else if (number == GameModeLuckyTarget)
+        state().LoadLuckyTargetInfo();
     driver.wait(layouts_wait);
 
     GameManager& match = state();
@@ -129,7 +134,7 @@ void pull_slider(Driver& driver, float pull) {
     const auto grip = tap_point(control);
     if (!grip)
         throw Failure("the power slider is covered");
-    const Vec2 end{grip->x, control.need<myNewSlider>().screen_y_of(pull)};
+    const Vec2 end = control.need<myNewSlider>().pull_point(pull);
     engine::Input& input = world().input();
     input.pointer_down(*grip);
     driver.frame();

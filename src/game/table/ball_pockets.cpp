@@ -5,8 +5,8 @@
 #include "game/state/audio_manager.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/table/cue_ball_controller.hpp"
-#include "game/table/freeze_y_position.hpp"
-#include "game/table/in_hole_ball_ui_controller.hpp"
+#include "game/table/put_balls_for_start_script.hpp"
+#include "game/table/remaining_balls.hpp"
 #include "game/table/table_cosmetics.hpp"
 #include "game/table/table_screens.hpp"
 
@@ -141,13 +141,15 @@ void FreezeYPosition::pot_alone(const SceneObject& pocket) {
     GameManager& match = state();
     if (pot_rating())
         showInHoleSpecial(pocket);
+    const bool cleared = match.m_cueBallController->script_spawn->table_cleared();
     if (match.nGameMode == GameModeChallenge) {
         match.g_validInHole = true;
-        if (table_screens::count_stage_pot(number()))
+        mode_signals().stage_ball_potted.emit(number());
+        if (cleared)
             end_frame(true);
     } else if (match.nGameMode == GameModeFreePractice) {
         match.list_inholeBallIndex.push_back(number());
-        if (match.list_inholeBallIndex.size() == ball_count - 1)
+        if (cleared)
             call_later("RefreshGameBall", new_rack_delay, [] { UIManager::Instance()->restartGame(); });
     }
 }

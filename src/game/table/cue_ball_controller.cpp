@@ -2,11 +2,11 @@
 #include "game/table/cue_ball_controller.hpp"
 
 #include "engine/templates/attributes.hpp"
-#include "game/match/game_controller.hpp"
+#include "game/match/match_controller.hpp"
 #include "game/match/ui_manager.hpp"
 #include "game/state/game_manager.hpp"
-#include "game/table/in_hole_ball_ui_controller.hpp"
 #include "game/table/put_balls_for_start_script.hpp"
+#include "game/table/remaining_balls.hpp"
 
 namespace game {
 
@@ -37,7 +37,7 @@ void CueBallController::on_create() {
     auto& pocket_points = UIManager::Instance()->g_listHolePosInScreen;
     pocket_points.clear();
     for (const SceneObject* pocket : m_ballHoles.all())
-        pocket_points.push_back(Vec2(world().view().to_screen(pocket->position())) - world().screen() / 2.f);
+        pocket_points.push_back(UIManager::WorldPointToScreenPoint(pocket->position()) - world().screen() / 2.f);
 }
 
 void CueBallController::on_start() {
@@ -95,7 +95,7 @@ void CueBallController::changeCueTextureAndSpecial(int index) {
     if (!cue.nHaveSpecial)
         return;
     if (SceneObject* effect = instantiate("animationCue/daochu/" + cue.strCueIndex + "/effect_0", obj_cue)) {
-        effect->set_sibling_index(0);
+        effect->set_scale(effect->scale() / obj_cue->scale()); // it is made in world units
         effect->set_local_position(cue_effect_place);
         effect->set_active(UIManager::Instance()->m_bIsShowCueSpecial);
     }
@@ -133,7 +133,7 @@ void CueBallController::ShowCueBalControllers() {
 
 void CueBallController::show_controls_soon() {
     call_later("ShowCueBalControllers", controls_delay, [this] {
-        if (!held_ball_)
+        if (!held_ball_ && m_fCueMoveDistance <= 0)
             ShowCueBalControllers();
     });
 }

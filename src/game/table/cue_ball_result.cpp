@@ -20,7 +20,7 @@ void CueBallController::checkShotResult() {
     else if (scratched)
         getNewCueBallPosition(true);
     if (match.nGameMode == GameModeChallenge && (scratched || !match.g_validInHole))
-        table_screens::use_stage_shot();
+        mode_signals().stage_shot_used.emit();
     m_bAllBallStoped = !outcome_granted_;
 }
 

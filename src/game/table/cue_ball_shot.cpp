@@ -62,7 +62,7 @@ void CueBallController::checkMyShootStart() {
     if (match.m_fSidePlusPercent > least_spin)
         cueBallRigidbody->set_max_angular_speed(
             std::max(match.m_fPlusSideToCueBallAngle * match.m_fPowerPercent, least_spin_limit));
-    const int shown_power = UIManager::Instance()->slider().shown_power();
+    const int shown_power = UIManager::Instance()->spr_myNewSlider->m_nPower;
     strike();
     choose_time_step(shown_power);
 }

@@ -1,10 +1,11 @@
 // Who plays next, once a shot has come to rest or a clock has run out.
-#include "game/match/game_controller.hpp"
+#include "game/match/match_controller.hpp"
 #include "game/match/ui_manager.hpp"
 #include "game/state/audio_manager.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/table/cue_ball_controller.hpp"
-#include "game/table/in_hole_ball_ui_controller.hpp"
+#include "game/table/pop_ups.hpp"
+#include "game/table/remaining_balls.hpp"
 
 namespace game {
 
@@ -76,7 +77,7 @@ void CueBallController::changeShootPlayerIndex() {
     match.g_bNowShooterSolids = (match.g_nPlayer1OwnSolid == 1) == (shooter == 1);
     if (match.against_computer())
         show_shooters_cue();
-    UIManager::Instance()->show_turn_banner(shooter - 1, TurnBannerAction::TurnPasses);
+    PlayerTurnInfo::show(shooter - 1, TurnBannerAction::Turn);
     play_sound(Sound::AudioChangePlayer);
 }
 

@@ -111,7 +111,7 @@ void grant_lucky_shot(Vec3 ball) {
     const int best = match.g_nTodayLuckyShootGetReawrdCount;
     if (tier <= best) {
         if (tier < std::ssize(lucky_rings))
-            table_screens::show_lucky_miss();
+            mode_signals().lucky_prompt.emit(LuckyTargetPromptType::Failure, {});
         return;
     }
     std::array<bool, lucky_rings.size()> paid{};
@@ -121,7 +121,7 @@ void grant_lucky_shot(Vec3 ball) {
         paid.at(static_cast<std::size_t>(due)) = true;
     }
     match.g_nTodayLuckyShootGetReawrdCount = tier;
-    table_screens::show_lucky_rewards(paid);
+    mode_signals().lucky_prompt.emit(LuckyTargetPromptType::Success, paid);
 }
 
 } // namespace game

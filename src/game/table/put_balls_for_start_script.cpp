@@ -1,6 +1,7 @@
 #include "game/table/put_balls_for_start_script.hpp"
 
 #include "engine/package/resources.hpp"
+#include "game/state/audio_manager.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/table/cue_ball_controller.hpp"
 #include "game/table/stage_layout.hpp"
@@ -63,6 +64,7 @@ std::optional<std::vector<StageBall>> read_stage() {
 
 void PutBallsForStartScript::on_create() {
     GameManager& match = state();
+    AudioManager::Instance()->playBgmSwitch(BgmGame);
     match.list_inholeBallIndex.clear();
     match.InitPlayerProperty();
     match.cueBall = myCueBallController.object();
@@ -127,28 +129,26 @@ void PutBallsForStartScript::lay_out_rack() {
 void PutBallsForStartScript::lay_out_stage() {
     const GameManager& match = state();
     const auto stage = read_stage();
-    if (!stage) {
-        lay_out_rack();
-        return table_screens::start_stage(ball_count - 1);
-    }
+    mode_signals().stage_started.emit(stage ? static_cast<int>(stage->size()) - 1 : ball_count - 1);
+    if (!stage)
+        return lay_out_rack();
     if (match.nGameMode == GameModeChallenge && match.myChallengeIndex > last_stage_without_offer &&
         !match.g_bNoLongerShowVideoLine)
-        table_screens::offer_longer_line(guarded(this, &PutBallsForStartScript::PlusAimLength),
-                                         guarded(this, &PutBallsForStartScript::NoNeedAimLength));
-    table_screens::start_stage(static_cast<int>(stage->size()) - 1);
+        mode_signals().longer_line_offered.emit(guarded(this, &PutBallsForStartScript::PlusAimLength),
+                                                guarded(this, &PutBallsForStartScript::NoNeedAimLength));
     for (const StageBall& entry : *stage)
         lay_out_ball(entry.number, entry.position);
 }
 
 void PutBallsForStartScript::lay_out_lucky_target() {
     GameManager& match = state();
-    table_screens::load_lucky_layout();
+    mode_signals().lucky_layout_wanted.emit();
     spr_luckyTarget.set_active(true);
     spr_luckyTarget->set_position(match.list_luckyShootTargetCenter);
     lay_out_ball(cue_ball_number, match.list_luckyShootTargetCue);
     lay_out_ball(lucky_ball_number, match.list_luckyShootTargetBall);
     if (!std::exchange(match.g_bIsUseDiamondReplay, false))
-        table_screens::welcome_to_lucky_target();
+        mode_signals().lucky_prompt.emit(LuckyTargetPromptType::Welcome, {});
 }
 
 void PutBallsForStartScript::lay_out_ball(int number, Vec3 position) {
@@ -157,6 +157,11 @@ void PutBallsForStartScript::lay_out_ball(int number, Vec3 position) {
         myCueBallController.object().set_position(position);
     else
         make_ball(number, position, state().m_fPlusSideToCueBallAngle);
+}
+
+bool PutBallsForStartScript::table_cleared() const {
+    return std::none_of(scripts_ballsFreezeY.begin() + 1, scripts_ballsFreezeY.end(),
+                        [](const FreezeYPosition* ball) { return ball->m_bBallLiving; });
 }
 
 bool PutBallsForStartScript::is_clear(Vec3 place, int number) const {

@@ -16,6 +16,8 @@ public:
 
     FreezeYPosition& ball(int number) const { return *scripts_ballsFreezeY.at(static_cast<std::size_t>(number)); }
     Vec3 position_of(int number) const { return ball(number).body().position(); }
+    /// No object ball is left in play.
+    bool table_cleared() const;
     /// Whether that ball could lie there, clear of all the others.
     bool is_clear(Vec3 place, int number) const;
     /// The first clear place for that ball on the cloth, from `wanted` towards -x and then on from the far end.

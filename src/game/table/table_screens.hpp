@@ -12,7 +12,25 @@ struct Winnings {
     int energy = 0;
 };
 
-/// Every call from table play to a result screen, a mode's bar or its dialogs. They only show what is already granted.
+enum class LuckyTargetPromptType { Welcome, Success, Failure };
+
+/// What table play tells the bars and dialogs of the challenge and the lucky target. The first of these come while the
+/// rack is created, so a listener subscribes in its own `on_create`, from inside the play screen.
+struct ModeSignals {
+    engine::Signal<int /*balls to pot*/> stage_started;
+    engine::Signal<int /*ball*/> stage_ball_potted;
+    engine::Signal<> stage_shot_used;
+    engine::Signal<Action /*confirm*/, Action /*cancel*/> longer_line_offered;
+    /// The listener puts the day's layout into the state's three lucky-target positions.
+    engine::Signal<> lucky_layout_wanted;
+    engine::Signal<LuckyTargetPromptType, std::array<bool, 3> /*the tiers just paid*/> lucky_prompt;
+};
+
+inline ModeSignals& mode_signals() {
+    return engine::service<ModeSignals>();
+}
+
+/// Every call from table play to a result screen. They only show what is already granted.
 namespace table_screens {
 
 void show_win(const Winnings& winnings);
@@ -22,18 +40,6 @@ void show_frame_winner(int winner);
 /// With the tier screen above it, when a tier's reward is due.
 void show_rank_win(const Winnings& winnings, const RankLadder::Step& step);
 void show_rank_defeat(const RankLadder::Step& step);
-
-void start_stage(int balls_to_pot);
-/// True when that pot clears the stage.
-bool count_stage_pot(int ball);
-void use_stage_shot();
-void offer_longer_line(Action confirm, Action cancel);
-
-void load_lucky_layout();
-void welcome_to_lucky_target();
-void show_lucky_miss();
-/// Which of the three tiers have just been paid.
-void show_lucky_rewards(std::array<bool, 3> paid);
 
 } // namespace table_screens
 
