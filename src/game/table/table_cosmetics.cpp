@@ -122,7 +122,7 @@ void show_table_effect(std::string_view kind, int index, Vec3 position) {
         return;
     if (SceneObject* effect = instantiate(fmt::format("GameAnimations/UseForGame/{}{}", kind, index))) {
         effect->set_position(position);
-        effect->add<DelayDeleteMyself>().setDelayDeleteTime(effect_seconds);
+        effect->need<DelayDeleteMyself>().setDelayDeleteTime(effect_seconds);
     }
 }
 
