@@ -77,7 +77,11 @@ void try_shot(Driver& driver, engine::Random& random, TrialFigures& figures) {
     Faults faults;
     double energy = std::numeric_limits<double>::infinity();
     driver.frame();
+    float height = state().m_fLowShotPercent;
     const auto judged = [&] {
+        // The draw is a push that the rules give the cue ball, once, and no part of the physics.
+        if (std::exchange(height, state().m_fLowShotPercent) != state().m_fLowShotPercent)
+            energy = std::numeric_limits<double>::infinity();
         inspect(energy, faults);
         return !cue.m_bShootSendMsg;
     };

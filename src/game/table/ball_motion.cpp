@@ -21,6 +21,7 @@ constexpr Vec3 waiting_place{20, ball_height, 20};
 
 void FreezeYPosition::on_create() {
     myRigid = object().need<physics::Body>();
+    order_in_play_ = object().order;
     state().on_freeze_balls(this, [this](bool frozen) {
         if (m_bBallLiving)
             myRigid->set_freedom(frozen ? physics::Freedom::Frozen : physics::Freedom::Level);
@@ -33,7 +34,7 @@ void FreezeYPosition::place(Vec3 position) {
     m_bBallLiving = true;
     bNeedCombackToTable = false;
     object().set_position(position);
-    object().order.reset();
+    object().order = order_in_play_;
     object().set_active(true);
     object().need<engine::Sphere>().set_enabled(true);
     myRigid->set_freedom(physics::Freedom::Level);

@@ -48,6 +48,7 @@ private:
     void moveBallToSlide();
 
     Ref<physics::Body> myRigid;
+    std::optional<int> order_in_play_;
     bool b_ballNowIsMoving = false;
     bool bNeedCombackToTable = false;
     // Of the current shot.
