@@ -9,4 +9,8 @@ target_link_libraries(baize-tests PRIVATE baize_driver baize_platform PkgConfig:
 target_precompile_headers(baize-tests PRIVATE ${BAIZE_COMMON_HEADERS} <gmock/gmock.h> <nlohmann/json.hpp>)
 gtest_discover_tests(baize-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES)
 
+add_test(NAME Window.ShowsTheGameAndQuitsCleanly
+         COMMAND xvfb-run -a -s "-screen 0 1024x768x24" ${PROJECT_SOURCE_DIR}/tests/window_test.sh $<TARGET_FILE:baize>
+                 ${BAIZE_PYTHON})
+
 include(tests/tools.cmake OPTIONAL)

@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "engine/audio/device_mixer.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/device.hpp"
 #include "engine/core/digest.hpp"
@@ -43,6 +44,8 @@ Game::Game(const Options& options) : driven_(options.driven) {
         services_.add<Packages>(options.packages);
     add_storage(options);
     add_device(options);
+    if (!driven_)
+        services_.add<Mixer, DeviceMixer>();
 
     const float height = canvas_width * static_cast<float>(options.height) / static_cast<float>(options.width);
     services_.add<Host, desktop::DesktopHost>();
@@ -72,7 +75,11 @@ void Game::add_device(const Options& options) {
 }
 
 Game::~Game() {
-    world().set_paused(true);
+    set_paused(true);
+}
+
+void Game::set_paused(bool paused) {
+    world().set_paused(paused);
     save_files().commit();
 }
 

@@ -15,6 +15,8 @@ public:
 
     /// Runs one frame, and commits what it stored.
     void frame();
+    /// Tells the game that it leaves the screen or is back, and commits what it stored.
+    void set_paused(bool paused);
 
 private:
     void add_storage(const Options& options);

@@ -1,1 +1,56 @@
-int main() {}
+#include "app/game.hpp"
+#include "engine/core/device.hpp"
+#include "engine/package/resources.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/window/frame_pacer.hpp"
+#include "engine/window/window.hpp"
+
+#include <thread>
+
+namespace {
+
+using namespace engine;
+
+constexpr std::chrono::milliseconds minimised_nap{50};
+
+void rest_while_minimised(app::Game& game, Window& window) {
+    game.set_paused(true);
+    while (window.minimised() && !window.closed()) {
+        std::this_thread::sleep_for(minimised_nap);
+        window.read_events();
+    }
+    game.set_paused(false);
+}
+
+void play(app::Game& game, Window& window) {
+    FramePacer pacer(FramePacer::Clock::now());
+    while (!window.closed() && !world().quit_requested()) {
+        std::this_thread::sleep_until(pacer.next());
+        window.read_events();
+        for (int due = pacer.take_due(FramePacer::Clock::now()); due > 0 && !world().quit_requested(); --due)
+            game.frame();
+        window.show(world().draw());
+        if (window.minimised()) {
+            rest_while_minimised(game, window);
+            pacer = FramePacer(FramePacer::Clock::now());
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const app::Options options = app::parse_options(argc, argv, false);
+        Window window("Baize", {options.width, options.height});
+        app::Game game(options);
+        device().open_url = Window::open_url;
+        if (const Sprite* icon = resources().sprite("Boot/icon"))
+            window.set_icon(*icon);
+        play(game, window);
+        return 0;
+    } catch (const std::exception& fault) {
+        fmt::print(stderr, "baize: {}\n", fault.what());
+        return 1;
+    }
+}

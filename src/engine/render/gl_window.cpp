@@ -28,8 +28,8 @@ GlWindow::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-GlWindow::GlWindow() : video_(true) {
-    open("", Pixels(1), 0);
+GlWindow::GlWindow(Pixels size) : video_(true) {
+    open("", size, 0);
 }
 
 GlWindow::GlWindow(const char* title, Pixels size) : video_(false) {

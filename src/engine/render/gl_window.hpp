@@ -13,8 +13,8 @@ class GlWindow {
 public:
     /// Hidden until it is shown.
     GlWindow(const char* title, Pixels size);
-    /// One that needs no display, for drawing into textures.
-    static GlWindow offscreen() { return GlWindow(); }
+    /// One that needs no display.
+    static GlWindow offscreen(Pixels size) { return GlWindow(size); }
 
     SDL_Window* handle() const { return window_.get(); }
     void make_current() const;
@@ -26,7 +26,7 @@ private:
         ~Video();
     };
 
-    GlWindow();
+    explicit GlWindow(Pixels size);
     void open(const char* title, Pixels size, unsigned flags);
 
     Video video_;

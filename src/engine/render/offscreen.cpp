@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void Offscreen::finish() const {
+void Offscreen::present() {
+    renderer().present(size_);
     glFinish();
 }
 

@@ -8,6 +8,8 @@ namespace engine {
 /// A renderer with a context of its own, which needs no display.
 class Offscreen {
 public:
+    /// The size is that of the unseen window; the renderer draws pictures of any size.
+    explicit Offscreen(Pixels size = Pixels(1)) : size_(size), window_(GlWindow::offscreen(size)) {}
     ~Offscreen() { window_.make_current(); }
 
     Renderer& renderer() {
@@ -15,11 +17,12 @@ public:
         return renderer_;
     }
 
-    /// Returns when everything that was asked for has been drawn.
-    void finish() const;
+    /// Copies the picture to the unseen window, and waits until all is drawn.
+    void present();
 
 private:
-    GlWindow window_ = GlWindow::offscreen();
+    Pixels size_;
+    GlWindow window_;
     Renderer renderer_;
 };
 

@@ -76,7 +76,7 @@ const char* body(Shader shader) {
     case Shader::Copy: return "void main() { gl_FragColor = texture2D(picture, place); }";
     case Shader::Picture: return "void main() { gl_FragColor = texture2D(picture, place) * tint; }";
     case Shader::GreyPicture: return grey_picture;
-    case Shader::Lettering: return "void main() { gl_FragColor = texture2D(picture, place).a * tint; }";
+    case Shader::Glyphs: return "void main() { gl_FragColor = texture2D(picture, place).a * tint; }";
     case Shader::Ball: return ball;
     }
     return "";

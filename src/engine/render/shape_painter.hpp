@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/lettering.hpp"
+#include "engine/render/text_painter.hpp"
 #include "engine/render/sprite_textures.hpp"
 
 namespace engine {
@@ -8,7 +8,7 @@ namespace engine {
 /// Turns draw commands into triangles for a batch.
 class ShapePainter {
 public:
-    ShapePainter(Batch& batch, SpriteTextures& textures) : batch_(batch), textures_(textures), lettering_(batch) {}
+    ShapePainter(Batch& batch, SpriteTextures& textures) : batch_(batch), textures_(textures), texts_(batch) {}
 
     /// `scale` is pixels to a canvas unit; nothing is drawn outside `scissor`.
     void draw(const DrawCommand& command, Vec2 scale, const Rect& scissor);
@@ -17,12 +17,12 @@ private:
     void draw(const DrawMesh& mesh, Vec2 scale, float opacity, const Rect& scissor);
     void draw(const DrawSphere& sphere, Vec2 scale, float opacity, const Rect& scissor);
     void draw(const DrawText& text, Vec2 scale, float opacity, const Rect& scissor) {
-        lettering_.draw(text, scale, opacity, scissor);
+        texts_.draw(text, scale, opacity, scissor);
     }
 
     Batch& batch_;
     SpriteTextures& textures_;
-    Lettering lettering_;
+    TextPainter texts_;
 };
 
 } // namespace engine

@@ -5,9 +5,9 @@
 namespace engine {
 
 /// Draws texts from an atlas of glyphs, which is filled as they are needed and starts again when it is full.
-class Lettering {
+class TextPainter {
 public:
-    explicit Lettering(Batch& batch);
+    explicit TextPainter(Batch& batch);
 
     /// `scale` is pixels to a canvas unit.
     void draw(const DrawText& text, Vec2 scale, float opacity, const Rect& scissor);

@@ -1,4 +1,4 @@
-#include "engine/render/lettering.hpp"
+#include "engine/render/text_painter.hpp"
 
 #include "engine/core/services.hpp"
 #include "engine/render/fonts.hpp"
@@ -38,14 +38,14 @@ bool is_plain(const Affine& transform) {
 
 } // namespace
 
-Lettering::Lettering(Batch& batch)
+TextPainter::TextPainter(Batch& batch)
     : batch_(batch), atlas_(Pixels(atlas_side), gl::Texture::Format::Coverage, gl::Texture::Filter::Smooth) {}
 
-void Lettering::draw(const DrawText& text, Vec2 scale, float opacity, const Rect& scissor) {
+void TextPainter::draw(const DrawText& text, Vec2 scale, float opacity, const Rect& scissor) {
     const TextPaint& paint = text.paint;
     const Affine to_pixels{text.transform.x * scale, text.transform.y * scale, text.transform.origin * scale};
     const bool crisp = is_plain(text.transform);
-    batch_.use({.shader = Shader::Lettering, .texture = &atlas_, .scissor = scissor});
+    batch_.use({.shader = Shader::Glyphs, .texture = &atlas_, .scissor = scissor});
 
     const Colour outline = premultiplied(paint.outline, opacity * paint.colour.a);
     const auto draw_outline = [&](float drop) {
@@ -66,7 +66,7 @@ void Lettering::draw(const DrawText& text, Vec2 scale, float opacity, const Rect
     }
 }
 
-void Lettering::draw_glyph(const PlacedGlyph& glyph, const Coat& coat, Colour high, Colour low) {
+void TextPainter::draw_glyph(const PlacedGlyph& glyph, const Coat& coat, Colour high, Colour low) {
     const float shown = glyph.size * std::max(glm::length(coat.to_pixels.x), glm::length(coat.to_pixels.y));
     const bool crisp = coat.crisp && shown >= least_size && shown <= greatest_size;
     Key key{glyph.face, glyph.index, in_steps(crisp ? shown : stepped_size(shown)), 0, 0};
@@ -96,7 +96,7 @@ void Lettering::draw_glyph(const PlacedGlyph& glyph, const Coat& coat, Colour hi
     batch_.add_quad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
 }
 
-const Lettering::Cell& Lettering::cell(const Key& key) {
+const TextPainter::Cell& TextPainter::cell(const Key& key) {
     if (const auto found = cells_.find(key); found != cells_.end())
         return found->second;
     const GlyphImage image = service<Fonts>().rasterise(key.face, key.index, in_pixels(key.size), in_pixels(key.reach),
@@ -114,7 +114,7 @@ const Lettering::Cell& Lettering::cell(const Key& key) {
     return cells_[key] = {box.grown(inset), {inner.min / Vec2(atlas_side), inner.max / Vec2(atlas_side)}};
 }
 
-Pixels Lettering::allot(Pixels size) {
+Pixels TextPainter::allot(Pixels size) {
     if (next_.x + size.x > atlas_side)
         next_ = {0, next_.y + std::exchange(shelf_height_, 0)};
     if (next_.y + size.y > atlas_side) {

@@ -1,0 +1,146 @@
+#include "engine/audio/device_mixer.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/package/resources.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+constexpr int sample_rate = 44100;
+constexpr int buffer_samples = 1024;          // 23 ms
+constexpr Uint32 largest_kept_clip = 4 << 20; // bytes
+
+/// The sound libraries print a dozen lines on standard error when they find no device.
+class MutedErrors {
+public:
+    MutedErrors() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedErrors() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_ = dup(STDERR_FILENO);
+};
+
+/// Floating-point samples can sum to more than full scale, which leaves the limiter something to work on.
+bool open_device() {
+    const MutedErrors muted;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudioDevice(sample_rate, AUDIO_F32SYS, 2, buffer_samples, nullptr, 0) == 0)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+int level(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+} // namespace
+
+DeviceMixer::DeviceMixer(Listener listener) : listener_(std::move(listener)), open_(open_device()) {
+    if (!open_) {
+        log::info("there is no sound device, so the game is silent");
+        return;
+    }
+    Mix_AllocateChannels(static_cast<int>(channels_.size()));
+    Mix_SetPostMix(finish_mix, this);
+}
+
+DeviceMixer::~DeviceMixer() {
+    if (!open_)
+        return;
+    Mix_SetPostMix(nullptr, nullptr);
+    channels_ = {};
+    effects_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void DeviceMixer::finish_mix(void* mixer, unsigned char* bytes, int length) {
+    auto& self = *static_cast<DeviceMixer*>(mixer);
+    const std::span samples(reinterpret_cast<float*>(bytes), static_cast<std::size_t>(length) / sizeof(float));
+    self.limiter_.apply(samples);
+    if (self.listener_)
+        self.listener_(samples);
+}
+
+DeviceMixer::Samples DeviceMixer::samples_of(const std::string& clip) {
+    if (const auto kept = effects_.find(clip); kept != effects_.end())
+        return kept->second;
+    const auto file = resources().file(clip + ".wav");
+    Mix_Chunk* chunk = file ? Mix_LoadWAV(file->c_str()) : nullptr;
+    if (!chunk) {
+        log::missing("there is no sound '{}'", clip);
+        return nullptr;
+    }
+    const Samples samples(chunk, Mix_FreeChunk);
+    if (chunk->alen <= largest_kept_clip)
+        effects_[clip] = samples;
+    return samples;
+}
+
+std::optional<int> DeviceMixer::channel_of(Voice voice) const {
+    const auto found = std::ranges::find(channels_, voice, &Channel::voice);
+    return voice == 0 || found == channels_.end() ? std::nullopt : std::optional<int>(found - channels_.begin());
+}
+
+/// When all are busy, the oldest effect gives way.
+int DeviceMixer::vacant_channel() const {
+    const auto number = [&](const Channel& channel) { return static_cast<int>(&channel - channels_.data()); };
+    return number(*std::ranges::min_element(channels_, {}, [&](const Channel& channel) {
+        return std::tuple(Mix_Playing(number(channel)) != 0, channel.loop, channel.voice);
+    }));
+}
+
+Mixer::Voice DeviceMixer::play(const std::string& clip, float volume, bool loop) {
+    if (!open_)
+        return Mixer::play(clip, volume, loop);
+    const Samples samples = samples_of(clip);
+    if (!samples)
+        return 0;
+    const int channel = vacant_channel();
+    Mix_HaltChannel(channel);
+    channels_[static_cast<std::size_t>(channel)] = {++last_voice_, samples, loop};
+    Mix_Volume(channel, level(volume));
+    Mix_PlayChannel(channel, samples.get(), loop ? -1 : 0);
+    return last_voice_;
+}
+
+void DeviceMixer::stop(Voice voice) {
+    Mixer::stop(voice);
+    if (const auto channel = channel_of(voice)) {
+        Mix_HaltChannel(*channel);
+        channels_[static_cast<std::size_t>(*channel)] = {};
+    }
+}
+
+void DeviceMixer::set_paused(Voice voice, bool paused) {
+    Mixer::set_paused(voice, paused);
+    if (const auto channel = channel_of(voice))
+        (paused ? Mix_Pause : Mix_Resume)(*channel);
+}
+
+void DeviceMixer::set_volume(Voice voice, float volume) {
+    if (const auto channel = channel_of(voice))
+        Mix_Volume(*channel, level(volume));
+}
+
+bool DeviceMixer::playing(Voice voice) const {
+    const auto channel = channel_of(voice);
+    return channel ? Mix_Playing(*channel) && !Mix_Paused(*channel) : Mixer::playing(voice);
+}
+
+} // namespace engine

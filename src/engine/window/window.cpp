@@ -1,0 +1,152 @@
+#include "engine/window/window.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/scene/world.hpp"
+
+#include <SDL.h>
+
+namespace engine {
+
+namespace {
+
+constexpr Pixels least_size{320, 180};
+
+/// The largest size of the canvas' shape that fits.
+Pixels fitted(Vec2 canvas, Pixels room) {
+    const Vec2 ratio = Vec2(room) / canvas;
+    return glm::max(Pixels(glm::round(canvas * std::min(ratio.x, ratio.y))), 1);
+}
+
+std::string clipboard_text() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+} // namespace
+
+Window::Window(const char* title, Pixels size) : window_(title, size) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1"); // the first finger acts as the mouse
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetWindowMinimumSize(window_.handle(), least_size.x, least_size.y);
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+}
+
+void Window::set_icon(const Sprite& icon) {
+    Bitmap bitmap = Bitmap::load(icon.file);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.size.x, bitmap.size.y, 32,
+                                                              bitmap.size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_.handle(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::open_url(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0)
+        log::warning("cannot open a browser: {}", SDL_GetError());
+}
+
+Affine Window::canvas_to_window() const {
+    Pixels room;
+    SDL_GetWindowSize(window_.handle(), &room.x, &room.y);
+    const Pixels size = fitted(world().screen(), room);
+    const Pixels margin = (room - size) / 2;
+    const Vec2 scale = Vec2(size) / world().screen();
+    return {{scale.x, 0}, {0, -scale.y}, {margin.x, room.y - margin.y}};
+}
+
+void Window::read_events() {
+    Input& input = world().input();
+    follow_focus(input.focus());
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        handle(event, input);
+}
+
+void Window::follow_focus(const SceneObject* focus) {
+    if ((focus != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE))
+        return;
+    composing_ = false;
+    if (!focus)
+        return SDL_StopTextInput();
+    // An input method puts its candidates beside this rectangle.
+    const Rect field = canvas_to_window().bounds(focus->to_screen().bounds(focus->rect()));
+    const Pixels corner = field.min, size = field.size();
+    SDL_Rect place{corner.x, corner.y, size.x, size.y};
+    SDL_StartTextInput();
+    SDL_SetTextInputRect(&place);
+}
+
+void Window::handle(const SDL_Event& event, Input& input) {
+    switch (event.type) {
+    case SDL_QUIT: closed_ = true; break;
+    case SDL_WINDOWEVENT: handle_change(event.window); break;
+    case SDL_KEYDOWN: handle_key(event.key, input); break;
+    case SDL_MOUSEMOTION: input.pointer_move(on_canvas(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (held_button_ == 0 && (event.button.button == SDL_BUTTON_LEFT || event.button.button == SDL_BUTTON_RIGHT)) {
+            held_button_ = event.button.button;
+            input.pointer_down(on_canvas(event.button.x, event.button.y),
+                               held_button_ == SDL_BUTTON_LEFT ? PointerButton::Primary : PointerButton::Secondary);
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == held_button_) {
+            held_button_ = 0;
+            input.pointer_up(on_canvas(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_MOUSEWHEEL:
+        input.wheel(on_canvas(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY - event.wheel.preciseX);
+        break;
+    case SDL_TEXTINPUT:
+        composing_ = false;
+        input.type(event.text.text);
+        break;
+    case SDL_TEXTEDITING:
+        composing_ = event.edit.text[0] != '\0';
+        input.compose(event.edit.text);
+        break;
+    }
+}
+
+void Window::handle_key(const SDL_KeyboardEvent& event, Input& input) {
+    if (composing_)
+        return;
+    const SDL_Keycode key = event.keysym.sym;
+    const bool pastes =
+        (key == SDLK_v && (event.keysym.mod & KMOD_CTRL)) || (key == SDLK_INSERT && (event.keysym.mod & KMOD_SHIFT));
+    if (pastes && input.focus())
+        input.type(clipboard_text());
+    else if (key == SDLK_BACKSPACE)
+        input.press(Key::Backspace);
+    else if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.repeat)
+        input.press(Key::Escape);
+    else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !event.repeat)
+        input.press(Key::Enter);
+}
+
+void Window::handle_change(const SDL_WindowEvent& event) {
+    stale_ = true;
+    if (event.event == SDL_WINDOWEVENT_MINIMIZED)
+        minimised_ = true;
+    else if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
+             event.event == SDL_WINDOWEVENT_SHOWN)
+        minimised_ = false;
+}
+
+void Window::show(DrawList list) {
+    Pixels room;
+    SDL_GL_GetDrawableSize(window_.handle(), &room.x, &room.y);
+    const Pixels size = fitted(list.canvas, room);
+    const bool changed = !renderer_.draw(std::move(list), size).rects().empty();
+    const bool first = !std::exchange(appeared_, true);
+    if (first)
+        SDL_ShowWindow(window_.handle());
+    if (std::exchange(stale_, false) || changed) {
+        renderer_.present(room);
+        SDL_GL_SwapWindow(window_.handle());
+    }
+    if (first)
+        log::info("the first frame is on the screen");
+}
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/gl_window.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/input.hpp"
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_WindowEvent;
+
+namespace engine {
+
+/// The game's window. It shows the canvas as large as fits, between black bars, and appears with the first frame.
+class Window {
+public:
+    Window(const char* title, Pixels size);
+
+    void set_icon(const Sprite& icon);
+    /// Passes on to the world's input what the user has done since the last call.
+    void read_events();
+    void show(DrawList list);
+
+    /// By its close button or by a signal.
+    bool closed() const { return closed_; }
+    bool minimised() const { return minimised_; }
+
+    /// In the user's browser.
+    static void open_url(const std::string& address);
+
+private:
+    void handle(const SDL_Event& event, Input& input);
+    void handle_key(const SDL_KeyboardEvent& event, Input& input);
+    void handle_change(const SDL_WindowEvent& event);
+    void follow_focus(const SceneObject* focus);
+    /// From the canvas to the window's own coordinates, which run from its top left.
+    Affine canvas_to_window() const;
+    Vec2 on_canvas(int x, int y) const { return canvas_to_window().inverse()(Vec2(x, y) + 0.5f); }
+
+    GlWindow window_;
+    Renderer renderer_;
+    int held_button_ = 0;
+    bool composing_ = false;
+    bool appeared_ = false;
+    bool stale_ = true; ///< the screen has lost the picture
+    bool closed_ = false;
+    bool minimised_ = false;
+};
+
+} // namespace engine

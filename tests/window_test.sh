@@ -1,0 +1,46 @@
+#!/bin/bash
+# Starts the game in a real window, under xvfb-run. Arguments: the program, and a Python that has Pillow.
+set -u
+game=$1 python=$2
+folder=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$folder"' EXIT
+
+fail() {
+    echo "$1"
+    cat "$folder/log"
+    exit 1
+}
+
+# Repeats a command until it succeeds, for up to a minute.
+eventually() {
+    for _ in {1..300}; do
+        "$@" && return
+        sleep 0.2
+    done
+    return 1
+}
+
+# The screen has a picture in the first box (left, top, right, bottom), and black in the second.
+shows() {
+    "$python" -c "
+import os, sys
+from PIL import ImageGrab
+screen = ImageGrab.grab(xdisplay=os.environ['DISPLAY'])
+sys.exit(screen.crop(($1)).getcolors(100) is not None or screen.crop(($2)).getbbox() is not None)"
+}
+
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$game" --data-dir "$folder/data" \
+    2>"$folder/log" && fail "it started without a display"
+grep -q '^baize: .*display' "$folder/log" || fail "it does not say that there is no display"
+
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$folder/data" --size 640x360 --log-level info \
+    2>"$folder/log" &
+pid=$!
+eventually grep -q 'first frame' "$folder/log" || fail "there is no first frame"
+xdotool search --name '^Baize$' windowmove 0 0 windowsize 800 600 || fail "there is no window"
+eventually shows '700, 76, 800, 170' '0, 0, 800, 74' || fail "the resized window shows no picture between black bars"
+
+kill -TERM $pid
+wait $pid || fail "it did not quit cleanly"
+grep -q '^error' "$folder/log" && fail "it logged an error"
+exit 0

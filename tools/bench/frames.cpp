@@ -1,0 +1,20 @@
+// What a frame costs on each kind of screen, at 1280x720.
+#include "frame_timing.hpp"
+
+namespace {
+
+constexpr int frames_timed = 120;
+
+void frames(benchmark::State& state, std::initializer_list<std::string_view> commands) {
+    driver::Driver driver({.log_level = engine::log::Level::Error, .language = "en_US", .driven = true, .seed = 1});
+    bench::run(driver, commands);
+    bench::time_frames(state, driver);
+}
+
+void as_frames(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(frames_timed)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(frames, kit, {"wait 3", "open Kit/gallery", "wait 1"})->Apply(as_frames);
+
+} // namespace
