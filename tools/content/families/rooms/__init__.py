@@ -1,10 +1,12 @@
 """The venue's ten rooms at three levels: backgrounds, tables and cue racks, and the pictures that stand for them."""
 from families import companions
-from families.rooms import furniture, stage, teasers, velvet_club
+from families.rooms import (alpine_lodge, cloud_palace, coral_dome, desert_palace, furniture, harbour_loft,
+                            jungle_canopy, night_express, observatory, stage, tea_house, teasers, velvet_club)
 from families.rooms.brush import put, with_paints
 from pipeline import Picture
 
-ROOMS = tuple(module.ROOM for module in (velvet_club,))
+ROOMS = tuple(module.ROOM for module in (velvet_club, tea_house, harbour_loft, night_express, alpine_lodge,
+                                         jungle_canopy, desert_palace, coral_dome, observatory, cloud_palace))
 THUMBNAIL_SIZE, THUMBNAIL_VIEW, THUMBNAIL_DENSITY = (480, 270), "120 60 1680 945", 1.5
 
 
@@ -17,11 +19,10 @@ def layers(room, level):
 def outputs():
     for number, room in enumerate(ROOMS, 1):
         for level in companions.LEVELS:
-            drawn = layers(room, level)
-            for folder, svg in drawn.items():
+            for folder, svg in layers(room, level).items():
                 yield Picture(f"BallRoom/UpLevel/{number}/{folder}/{level}/{level}", stage.WIDTH, stage.HEIGHT,
                               with_paints(svg))
-        finished = "".join(drawn.values()) + put(*stage.COMPANION_AT, companions.still(number, level))
+        finished = "".join(layers(room, 3).values()) + put(*stage.COMPANION_AT, companions.still(number, 3))
         yield Picture(f"BallRoom/Scalepicture/{number}", *THUMBNAIL_SIZE, with_paints(finished), THUMBNAIL_VIEW,
                       density=THUMBNAIL_DENSITY)
     yield Picture("BallRoom/Scalepicture/weijiesuo", *THUMBNAIL_SIZE, with_paints(teasers.drawn_curtains()),

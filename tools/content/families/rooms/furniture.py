@@ -29,10 +29,11 @@ def worn(colour, level):
 
 def legs(style, level):
     leg = style.plain_leg if level == 1 else style.fine_leg
-    shoe = shape("M-26-15Q0-7 26-15V-1Q0 9-26-1Z", metal_sheen(style), **edge(style.metal, 1.5)) if level == 3 else ""
+    if level == 3 and style.shod:
+        leg += shape("M-26-15Q0-7 26-15V-1Q0 9-26-1Z", metal_sheen(style), **edge(style.metal, 1.5))
     dim = element("filter", element("feColorMatrix", values=".3 0 0 0 0 0 .3 0 0 0 0 0 .36 0 0 0 0 0 1 0"), id="under")
-    return (dim + group(*(put(x, y, shadow(34), leg, shoe, scale=s) for x, y, s in FAR_LEGS), filter="url(#under)")
-            + "".join(put(x, y, shadow(40), leg, shoe, scale=s) for x, y, s in NEAR_LEGS))
+    return (dim + group(*(put(x, y, shadow(34), leg, scale=s) for x, y, s in FAR_LEGS), filter="url(#under)")
+            + "".join(put(x, y, shadow(40), leg, scale=s) for x, y, s in NEAR_LEGS))
 
 
 def metal_sheen(style):
@@ -52,10 +53,10 @@ def rails(style, level):
     wood = worn(style.wood, level)
     thickness = "".join(shape(RAILS, darker(wood, share), transform=f"translate(0 {drop})", **outline)
                         for drop, share, outline in ((28, .6, edge(wood, 4)), (23, .42, {}), (15, .3, {}), (7, .2, {})))
-    inlay = line("M207 693Q210 698 234 697L834 655Q850 653 854 648", style.metal, 3) if level == 3 else ""
-    caps = "".join(shape(cap, metal_sheen(style), **edge(style.metal, 2)) for cap in CORNER_CAPS) * (level == 3)
-    return thickness + inlay + caps + shape(RAILS, across(wood, lighter(wood, .3), wood), stroke=lighter(wood, .45),
-                                            stroke_width=2)
+    inlay = line("M207 693Q210 698 234 697L834 655Q850 653 854 648", style.metal, 3)
+    caps = "".join(shape(cap, metal_sheen(style), **edge(style.metal, 2)) for cap in CORNER_CAPS)
+    top = shape(RAILS, across(wood, lighter(wood, .3), wood), stroke=lighter(wood, .45), stroke_width=2)
+    return thickness + (inlay + caps if level == 3 else "") + top
 
 
 def cloth(style, level):
@@ -76,6 +77,7 @@ def fittings(style, level):
 
 
 def balls(level):
+    """Nearer balls are larger."""
     return "".join(oval(x + 2, y + 13, 19, 7, "url(#soft-shadow)")
                    + use(f"ball-{number}", f"translate({x} {y})scale({.27 + (y - 573) * .0008:.3f})")
                    for first, number, x, y in BALLS if level >= first)
@@ -85,7 +87,7 @@ def table(style, level):
     """In the room's frame."""
     spread = element("filter", element("feGaussianBlur", stdDeviation=12), id="spread", y="-25%", height="150%")
     ground = shape("M215 905 856 845 766 720 280 756Z", "#12040E", opacity=.55, filter="url(#spread)")
-    glints = sparkle(222, 690, .8) + sparkle(556, 700, .55) if level == 3 else ""
+    glints = sparkle(222, 690, .8) + sparkle(700, 665, .5) if level == 3 else ""
     return (spread + ground + legs(style, level) + body(style, level) + rails(style, level) + cloth(style, level)
             + fittings(style, level) + balls(level) + glints)
 
@@ -115,23 +117,16 @@ def cabinet(style, level):
     gilding = inset(.91, line(style.cabinet, style.metal, 4)) + glow(0, -360, 90, strength=.4, squash=1.4)
     trim = style.metal if rich else lighter(wood, .3)
     drawers = paired(slab(8, -96, 84, 70, darker(wood, .15)), disc(50, -61, 6, trim, **edge(wood, 1.5)))
-    return (shadow(108) + faint(.3, shape(style.cabinet, INK, transform="translate(10 4)")) + back + gilding * rich
-            + (cues(f"c{style.cues}c", 31) if rich else cues("dcd", 42))
+    return (shadow(108) + faint(.3, shape(style.cabinet, INK, transform="translate(10 4)")) + back
+            + (gilding + cues(f"c{style.cues}c", 31) if rich else cues("dcd", 42))
             + slab(-102, CUE_RAIL, 204, 16, wood) + dotted(f"M-62 {CUE_RAIL + 8}H63", trim, 7, 31)
-            + slab(-106, PLINTH, 212, -PLINTH, wood, 6) + drawers + slab(-110, PLINTH, 220, 12, trim)
-            + put(0, -488, style.motif, scale=1.2) * rich)
+            + slab(-106, PLINTH, 212, -PLINTH, wood, 6) + drawers + slab(-110, PLINTH, 220, 12, trim))
 
 
 def rack(style, level):
     """In the room's frame."""
-    return put(*RACK_AT, stand(style) if level == 1 else cabinet(style, level), at_level(level, style.trimmings))
-
-
-def panels(colour, trim, count=4):
-    """Sunken panels along a table's apron."""
-    width = 600 / count
-    return "".join(shape(rectangle(20 + width * i, 14, width - 16, 34, 3), darker(colour, .42), stroke=trim,
-                         stroke_width=2) for i in range(count))
+    crest = put(0, -488, style.motif, scale=1.2) if level == 3 else ""
+    return put(*RACK_AT, stand(style) if level == 1 else cabinet(style, level), at_level(level, style.trimmings), crest)
 
 
 def along_apron(count, *children, y=31):

@@ -27,15 +27,17 @@ def moon(x, y, radius):
 
 
 def cloud(x, y, scale, top="#FFFFFF", under="#F0B8C8"):
-    puffs = "M-120 0C-150 0-146-38-112-36C-112-72-62-80-46-54C-36-104 44-104 50-52C76-72 112-56 108-30C146-34 150 0 120 0Z"
+    puffs = ("M-120 0C-150 0-146-38-112-36C-112-72-62-80-46-54C-36-104 44-104 50-52"
+             "C76-72 112-56 108-30C146-34 150 0 120 0Z")
     return put(x, y, shape(puffs, down(top, under)), scale=scale)
 
 
 def framed(width, height, frame, *picture):
     area = rectangle(-width / 2, -height / 2, width, height)
     return (box(-width / 2 - 4, -height / 2 - 2, width + 20, height + 22, INK, opacity=.35, rx=4)
-            + inside(area, *picture, shape(f"M{-width / 2} {-height / 2}h{width * .7}L{-width / 2} {height / 4}Z", "#FFF",
-                                           opacity=.1)) + rod(area, frame, 9))
+            + inside(area, *picture,
+                     shape(f"M{-width / 2} {-height / 2}h{width * .7}L{-width / 2} {height / 4}Z", "#FFF",
+                           opacity=.1)) + rod(area, frame, 9))
 
 
 def words(text, size, fill, y=0, **attributes):
@@ -45,11 +47,13 @@ def words(text, size, fill, y=0, **attributes):
 def drape(colour, width, height, tie=GOLD):
     """A curtain that hangs from the origin, tied back to the left."""
     waist = height * .62
-    cloth = f"M0 0H{width}Q{width * .92} {waist * .7} {width * .3} {waist}Q{width * .56} {height * .8} {width * .5} {height}H0Z"
+    cloth = (f"M0 0H{width}Q{width * .92} {waist * .7} {width * .3} {waist}"
+             f"Q{width * .56} {height * .8} {width * .5} {height}H0Z")
     folds = "".join(f"M{width * s} 6Q{width * s} {waist * .62} {width * s * .3} {waist}L{width * s * .5} {height - 6}"
                     for s in (.3, .55, .8))
     return (shape(cloth, across(darker(colour), lighter(colour, .12), darker(colour, .2), colour, darker(colour)))
-            + line(folds, darker(colour, .6), 4, opacity=.45) + rod(f"M0 {waist + 4}q{width * .2} 6 {width * .33}-6", tie, 6))
+            + line(folds, darker(colour, .6), 4, opacity=.45)
+            + rod(f"M0 {waist + 4}q{width * .2} 6 {width * .33}-6", tie, 6))
 
 
 def frond(length, colour):
@@ -66,8 +70,9 @@ def frond(length, colour):
 def leaf(length, colour):
     """A broad leaf that points up from the origin."""
     veins = "M0 0V-92" + "".join(f"M-20 {y - 16}L0 {y}l20-16" for y in (-20, -38, -56))
-    return put(0, 0, shape("M0 0C-44-14-34-66 0-100C34-66 44-14 0 0Z", across(lighter(colour, .16), darker(colour, .25)),
-                           **edge(colour, 1.2)), line(veins, lighter(colour, .4), 1.3, opacity=.6), scale=length / 100)
+    return put(0, 0,
+               shape("M0 0C-44-14-34-66 0-100C34-66 44-14 0 0Z", across(lighter(colour, .16), darker(colour, .25)),
+                     **edge(colour, 1.2)), line(veins, lighter(colour, .4), 1.3, opacity=.6), scale=length / 100)
 
 
 def pot(colour, band=GOLD):
@@ -138,7 +143,8 @@ def cushion(colour, trim=GOLD):
 def shelf(width, colour):
     """Its top is centred on the origin."""
     return (box(-width / 2, 10, width, 26, fade(INK), opacity=.45)
-            + paired(solid(f"M{width / 2 - 40} 10h14v30Z", darker(colour, .2))) + slab(-width / 2, 0, width, 13, colour))
+            + paired(solid(f"M{width / 2 - 40} 10h14v30Z", darker(colour, .2)))
+            + slab(-width / 2, 0, width, 13, colour))
 
 
 def railing(top, colour, baluster, gap, foot):

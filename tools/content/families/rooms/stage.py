@@ -13,7 +13,7 @@ CORNER, SKIRTING = 215, 665  # x of the left wall and y of the floor, at the bac
 FLOOR_DEPTH = 720  # enough to leave the frame
 LAMP_X = 530
 COMPANION_AT = (972, 906)
-GLOOM = {1: .2, 2: .09, 3: 0}  # ink over a room, by level
+GLOOM = {1: .16, 2: .07, 3: 0}  # ink over a room, by level
 
 
 @dataclass(frozen=True)
@@ -57,6 +57,7 @@ class Furniture:
     finial: str  # tops the posts of the plainest rack
     trimmings: tuple  # layers in front of the rack
     cues: str = "bab"  # grades of the three middle cues in the finest rack
+    shod: bool = True  # whether the finest legs stand in metal shoes
 
 
 @dataclass(frozen=True)
@@ -126,7 +127,7 @@ def rug(colour, border, trim):
 
 def round_rug(*colours, lobes=0, ripple=0):
     """Rings of colour under the table, from the rim inwards."""
-    rings = [floor_ring(575, 335, 350 - 24 * i, 250 - 20 * i, lobes, ripple) for i in range(len(colours))]
+    rings = [floor_ring(575, 335, 325 - 24 * i, 250 - 20 * i, lobes, ripple) for i in range(len(colours))]
     return (shape(rings[0], INK, opacity=.35, transform="translate(2 5)")
             + "".join(shape(ring, down(darker(colour, .3), colour)) for ring, colour in zip(rings, colours)))
 

@@ -2,8 +2,8 @@
 from families import companions
 from families.pen import box, element, group, line, paired, shape, use
 from families.rooms import furniture, props
-from families.rooms.brush import (GOLD, INK, across, down, fade, faint, globe, glow, inside, put, rod, row,
-                                  slab, solid, sparkle)
+from families.rooms.brush import (GOLD, INK, across, down, fade, faint, globe, glow, inside, put, rod, row, slab, solid,
+                                  sparkle)
 
 SIZE, VIEW = (480, 600), "-240 -300 480 600"
 VELVET = "#4B3187"
@@ -46,10 +46,12 @@ def riddle(y, *children):
 def door():
     """Also shown when the last room is finished, so it promises nothing in particular."""
     arch = "M-140 230V-80A140 140 0 0 1 140-80V230Z"
-    leaf = (solid("M140-240L52-190V206L140 232Z", "#9A2048") + line("M124-90L68-80V30L124 34ZM124 66L68 58V180L124 196Z", GOLD, 3)
+    leaf = (solid("M140-240L52-190V206L140 232Z", "#9A2048")
+            + line("M124-90L68-80V30L124 34ZM124 66L68 58V180L124 196Z", GOLD, 3)
             + globe(62, 44, 8, GOLD))
     return spotlit(inside(arch, shape(arch, down("#FFD15C", "#FFFDF5", "#FFE08A")), paired(leaf)), rod(arch, GOLD, 22),
-                   glow(0, 40, 130, "#FFFFFF", .7, 1.7), slab(-176, 226, 352, 24, "#F6DFB6"), slab(-204, 248, 408, 26, "#D8B88A"),
+                   glow(0, 40, 130, "#FFFFFF", .7, 1.7), slab(-176, 226, 352, 24, "#F6DFB6"),
+                   slab(-204, 248, 408, 26, "#D8B88A"),
                    shape("M-52 226H52L84 274H-84Z", down("#E8405A", "#9A2048")), use("ic-star", "translate(0 -228)"))
 
 
