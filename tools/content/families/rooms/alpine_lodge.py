@@ -26,8 +26,8 @@ def snowscape(sky):
             + shape("M900 226L880 310 920 350 890 440H1060L1010 370ZM730 290L724 350 760 420 790 360Z", "#5E78C8",
                     opacity=.6)
             + shape(hills(4, 620, 1140, 430, 40, 130, 520), down("#F0F6FF", "#B0C4F0"))
-            + "".join(put(x, y, fir("#1C5A64", "#FFF"), scale=s) for x, y,
-                      s in ((680, 500, .8), (752, 490, .5), (1076, 500, .7)))
+            + "".join(put(x, y, fir("#1C5A64", "#FFF"), scale=s)
+                      for x, y, s in ((680, 500, .8), (752, 490, .5), (1076, 500, .7)))
             + "".join(disc(x, y, 4 * size, "#FFF", opacity=.8) for x, y, size in scatter(7, 46, 640, 180, 480, 320)))
 
 

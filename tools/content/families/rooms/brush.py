@@ -64,7 +64,7 @@ def darker(colour, share=.35):
 
 def edge(colour, width=2.5):
     """The thin, self-coloured outline of furniture."""
-    return {"stroke": darker(colour, .68), "stroke_width": width}
+    return {"stroke": darker(colour, .78), "stroke_width": width}
 
 
 def solid(path, colour, width=2.5):
@@ -93,7 +93,7 @@ def post(x, y, width, height, colour, radius=4):
 def rod(path, colour, width):
     """An outlined, lit stroke."""
     shine = line(path, lighter(colour, .4), width * .28, transform=f"translate({-width * .14} {-width * .18})")
-    return line(path, darker(colour, .68), width + 4) + line(path, colour, width) + shine
+    return line(path, darker(colour, .78), width + 4) + line(path, colour, width) + shine
 
 
 def dotted(path, colour, size, gap):

@@ -68,8 +68,8 @@ def peach_tree():
     crowns = ((-70, -200, .55), (64, -236, .6), (-10, -290, .66))
     return (rod("M0-70Q-34-130 6-180T-6-290M-6-150L-66-204M12-200L62-240", "#6E3C34", 15) + props.pot(JADE)
             + "".join(props.cloud(x, y, scale, "#FFD8E4", "#F0689A") for x, y, scale in crowns)
-            + "".join(put(x, y, props.blossom("#FFFFFF"), scale=size * .8) for x, y,
-                      size in scatter(2, 7, -50, -330, 100, 100)))
+            + "".join(put(x, y, props.blossom("#FFFFFF"), scale=size * .8)
+                      for x, y, size in scatter(2, 7, -50, -330, 100, 100)))
 
 
 def censer():

@@ -51,7 +51,8 @@ def shoal(seed, count, colour, stripe, left, top):
 
 
 def whale():
-    body = "M-260 0C-260-110-60-120 80-50Q170-10 220-60Q210-110 250-130Q262-96 256-76Q290-90 322-70Q290-40 250-44C200 90-240 150-260 0Z"
+    body = ("M-260 0C-260-110-60-120 80-50Q170-10 220-60Q210-110 250-130"
+            "Q262-96 256-76Q290-90 322-70Q290-40 250-44C200 90-240 150-260 0Z")
     return (inside(body, shape(body, down("#8AB8F8", "#4A78D8"), stroke="#1A3484", stroke_width=5),
                    shape("M-262 14Q-160 50-60 30Q80 60 200 10V140H-262Z", "#DCF0FF"),
                    line("M-230 44Q-120 84 0 62M-200 68Q-100 98 20 78", "#6E9AD8", 3))
@@ -78,9 +79,10 @@ def pearl(x, y, radius):
 
 
 def giant_clam():
+    bowl = "M-176-66q29 40 59 12q29 30 59 4q29 26 58 0q29 26 58 0q29 26 59-4q29 28 59-12Q150 10 0 8Q-150 10-176-66Z"
     return (shadow(170) + put(0, -60, scallop("#E888C0"), scale=2.3) + oval(0, -66, 160, 34, down("#A8488E", "#FFB8D8"))
             + glow(0, -116, 190, "#FFFFFF", .8) + pearl(0, -112, 54)
-            + solid("M-176-66q29 40 59 12q29 30 59 4q29 26 58 0q29 26 58 0q29 26 59-4q29 28 59-12Q150 10 0 8Q-150 10-176-66Z", "#D878B8"))
+            + solid(bowl, "#D878B8"))
 
 
 def pearl_string(start, end, count=17):
@@ -91,8 +93,8 @@ def pearl_string(start, end, count=17):
 def sea_floor():
     rings = "".join(line(stage.floor_ring(800, 380, radius, radius * .6), "#2A4E7E", 3, opacity=.35)
                     for radius in range(160, 1300, 150))
-    dapples = "".join(oval(x, y, 90 * size, 12 * size, "#D8FFFF", opacity=.1) for x, y,
-                      size in scatter(4, 50, 0, 680, 1920, 400))
+    dapples = "".join(oval(x, y, 90 * size, 12 * size, "#D8FFFF", opacity=.1)
+                      for x, y, size in scatter(4, 50, 0, 680, 1920, 400))
     return (shape(SILL + "V1080H0Z", down("#2A5A90", "#6EA8BE", "#5888B0")) + inside(SILL + "V1080H0Z", rings, dapples)
             + rod(SILL, RIB, 40) + dotted(SILL, "#C8F0F0", 9, 44))
 
@@ -102,8 +104,8 @@ STARFISH = solid(star(5, 30, 13), "#FF9A3C") + spun(5, dotted("M0-8V-22", "#FFF0
 ROOM = Room(
     scenery=(
         sea(), since(3, put(1470, 250, whale(), turn=4)),
-        "".join(put(x, 700, kelp(height)) for x,
-                height in ((60, 380), (110, 280), (680, 300), (1240, 290), (1800, 420), (1860, 320))),
+        "".join(put(x, 700, kelp(height))
+                for x, height in ((60, 380), (110, 280), (680, 300), (1240, 290), (1800, 420), (1860, 320))),
         shoal(1, 5, "#8AD8F8", "#3A8AD0", 820, 230),
         since(2, *(put(x, y, staghorn(colour), scale=scale) for x, y, colour, scale in
                    ((530, 630, CORAL, 1.5), (760, 620, VIOLET, 1.2), (1350, 650, "#FF9A5A", 1.4),
@@ -116,7 +118,7 @@ ROOM = Room(
         sea_floor(), put(1330, 900, placed("scale(1.3 .6)", STARFISH)),
         only(2, stage.round_rug("#1F7E8E", "#8AE0D8", "#2AA8B0", lobes=14, ripple=.08),
              put(1580, 800, shadow(110), put(0, -40, scallop(CORAL), scale=1.5),
-               put(0, 0, props.cushion(NACRE), scale=1.5))),
+                 put(0, 0, props.cushion(NACRE), scale=1.5))),
         since(3, stage.round_rug("#A8387E", "#FFD0D8", CORAL, "#FFD0D8", "#D8508A", lobes=14, ripple=.1),
               put(1590, 830, giant_clam()),
               pearl_string((660, 148), (1080, 152)), pearl_string((0, 290), (240, 206), 9)),

@@ -23,8 +23,8 @@ def seascape():
                          line("M-30-30H30M-30-84H30", SIGNAL_RED, 26))
                   + glow(0, -132, 70, strength=1) + box(-10, -142, 20, 22, "#FFF4B0")
                   + shape("M-16-142L0-160 16-142ZM-19-124h38v6h-38Z", "#34285E"))
-    glitter = "".join(line(f"M{x} {y}h{50 * size:.0f}", "#FFE0A0", 3, opacity=size) for x, y,
-                      size in scatter(2, 18, 830, 380, 110, 110))
+    glitter = "".join(line(f"M{x} {y}h{50 * size:.0f}", "#FFE0A0", 3, opacity=size)
+                      for x, y, size in scatter(2, 18, 830, 380, 110, 110))
     return (box(620, 120, 540, 256, down("#3E4A9E", "#E8709A", "#FFC878")) + glow(900, 366, 190, "#FFF0B0", .9)
             + disc(900, 362, 48, "#FFF4C4") + props.cloud(1050, 270, .6, "#FFC0A8", "#D8709A")
             + box(620, 372, 540, 130, down("#5E7ED0", "#1C3A84")) + glitter

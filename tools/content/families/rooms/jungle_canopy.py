@@ -18,16 +18,16 @@ def treetops(seed, top, colour):
 
 def valley():
     cliffs = "M560 600L620 300Q680 230 800 262L830 280H940L980 250Q1100 220 1160 320L1240 600Z"
-    spray = "".join(line(f"M{x} {y}v{90 * size:.0f}", "#FFF", 4, opacity=.7) for x, y,
-                    size in scatter(3, 16, 836, 284, 100, 170))
-    temple = "".join(box(-half, y, 2 * half, 27, "#4E9488") for half,
-                     y in ((110, 0), (86, -26), (62, -52), (38, -78), (20, -104)))
+    spray = "".join(line(f"M{x} {y}v{90 * size:.0f}", "#FFF", 4, opacity=.7)
+                    for x, y, size in scatter(3, 16, 836, 284, 100, 170))
+    temple = "".join(box(-half, y, 2 * half, 27, "#4E9488")
+                     for half, y in ((110, 0), (86, -26), (62, -52), (38, -78), (20, -104)))
     return (box(0, 0, 1920, 670, down("#14585E", "#7ED0A8", "#F0F0A8")) + glow(880, 200, 420, "#FFF8C0", .7)
             + shape(hills(2, -100, 2000, 200, 200, 170, 670), down("#58A898", "#9AD8A8")) + put(1400, 400, temple)
             + shape(cliffs, down("#3A7A70", "#2A5660"))
             + line("M680 320l-16 150M760 330v110M1020 310l10 130M1100 340l24 120", "#24485A", 7, opacity=.5)
-            + "".join(oval(x, y, 56, 26, down("#5EB870", "#348060")) for x,
-                      y in ((660, 282), (724, 256), (786, 266), (986, 258), (1056, 248), (1120, 284)))
+            + "".join(oval(x, y, 56, 26, down("#5EB870", "#348060"))
+                      for x, y in ((660, 282), (724, 256), (786, 266), (986, 258), (1056, 248), (1120, 284)))
             + shape("M830 276H940Q950 400 960 560H812Q824 400 830 276Z", down("#8AE0F0", "#F0FFFF")) + spray
             + treetops(1, 470, "#3E9A6E") + glow(886, 500, 170, "#FFFFFF", .9, .45) + treetops(5, 570, "#1F6E50"))
 
@@ -55,14 +55,14 @@ def bush(colour, size):
 def vine(start, end, sag, count, *flowers):
     stem, places = swag(start, end, sag, count)
     leaves = (put(x, y, props.leaf(52, LEAF), turn=140 + 80 * (i % 2)) for i, (x, y) in enumerate(places))
-    blooms = (put(x, y, props.blossom(flowers[i % len(flowers)]), scale=1.5) for i,
-              (x, y) in enumerate(places[1::3]) if flowers)
+    blooms = (put(x, y, props.blossom(flowers[i % len(flowers)]), scale=1.5)
+              for i, (x, y) in enumerate(places[1::3]) if flowers)
     return rod(stem, LIANA, 6) + "".join(leaves) + "".join(blooms)
 
 
 def hammock():
-    stripes = "".join(line(f"M1210 440Q1430 {y} 1630 440", colour, 11) for y,
-                      colour in ((560, IVORY), (610, "#2AA8A0"), (660, "#FFD040")))
+    stripes = "".join(line(f"M1210 440Q1430 {y} 1630 440", colour, 11)
+                      for y, colour in ((560, IVORY), (610, "#2AA8A0"), (660, "#FFD040")))
     return (rod("M1166 400L1210 440M1630 440L1672 400", STRAW, 4)
             + solid("M1200 430Q1430 600 1640 430Q1440 800 1200 430Z", EMBER) + stripes)
 

@@ -14,8 +14,8 @@ BAYS = tuple((x, 0) for x in WINDOW_LEFTS)
 
 def countryside():
     arches = "M620 384H1900V480H620Z" + "".join(f"M{x} 480V428a26 26 0 0 1 52 0V480Z" for x in range(630, 1850, 68))
-    streaks = "".join(line(f"M{x} {y}h{120 * size:.0f}", "#FFF", 2, opacity=.25) for x, y,
-                      size in scatter(6, 22, 620, 230, 1200, 220))
+    streaks = "".join(line(f"M{x} {y}h{120 * size:.0f}", "#FFF", 2, opacity=.25)
+                      for x, y, size in scatter(6, 22, 620, 230, 1200, 220))
     engine = (shape("M0 0V-22H12V-40H24V-22H70V-42H104V0Z" + "".join(rectangle(x, -36, 84, 36, 5) for x in (112, 204)),
                     "#141446")
               + dotted("M126-21H190M218-21H282M87-28h1", "#FFD878", 11, 18) + glow(-4, -12, 40, strength=1)

@@ -117,8 +117,8 @@ ROOM = Room(
               constellation((1490, 90), (1570, 150), (1650, 110), (1740, 190), (1850, 150), (1880, 250), (1770, 270),
                             (1740, 190)),
               shape("M1010 150L1200 50 1018 164Z", "#C8F0FF", opacity=.7), glow(1012, 158, 36, "#FFFFFF", 1),
-              *(props.pendant(glow(0, 0, 50), solid(star(5, 20, 10), "#FFE070"), x=x, y=y, colour="#8488B8") for x,
-                y in ((640, 120), (1420, 170)))),
+              *(props.pendant(glow(0, 0, 50), solid(star(5, 20, 10), "#FFE070"), x=x, y=y, colour="#8488B8")
+                for x, y in ((640, 120), (1420, 170)))),
     ),
     furniture=Furniture(
         wood="#38408E", cloth="#7A58D8", metal=SILVER,

@@ -101,6 +101,7 @@ def tin_lamp():
 ROOM = Room(
     scenery=(
         stage.paving("#A4592C", 62, 420, stagger=.37), stage.walls(PLUM),
+        until(1, dashed("M240 260H1920", "#FFFFFF", 520, "30 31", opacity=.035)),
         since(2, shape(stage.BACK_WALL, "url(#lattice)", opacity=.07)), wainscot(), stage.corner_shade(),
         since(3, stage.wall_band(524, 528, GOLD), stage.wall_band(40, 58, WALNUT), stage.wall_band(58, 62, GOLD)),
         props.window(WINDOW, city(), "#8E4A26", "M811 140V500M661 310H961"), slab(636, 496, 350, 16, WALNUT),
