@@ -131,10 +131,10 @@ ROOM = Room(
     ),
     furniture=Furniture(
         wood="#C8B4DC", cloth="#14A8B8", metal="#F8A890",
-        plain_leg=oval(0, -104, 26, 28, down("#8A9AB8", "#566488")) + globe(-2, -66, 26, "#7E8EB0")
-        + solid("M-36 0Q-42-48 0-50Q42-48 36 0Q0 8-36 0Z", "#6E7EA4"),
-        fine_leg=rod("M0-8V-128M0-36Q-30-46-28-126M0-52Q30-60 28-126M-22-66L-44-80M20-72L44-90", CORAL, 15)
-        + turned(lathe("30,0 26,14 10,26"), CORAL),
+        plain_leg=(oval(0, -104, 26, 28, down("#8A9AB8", "#566488")) + globe(-2, -66, 26, "#7E8EB0")
+                   + solid("M-36 0Q-42-48 0-50Q42-48 36 0Q0 8-36 0Z", "#6E7EA4")),
+        fine_leg=(rod("M0-8V-128M0-36Q-30-46-28-126M0-52Q30-60 28-126M-22-66L-44-80M20-72L44-90", CORAL, 15)
+                  + turned(lathe("30,0 26,14 10,26"), CORAL)),
         apron=(only(1, along_apron(5, disc(0, 6, 6, "#8A7EA8"), disc(13, 0, 4, "#8A7EA8"))),
                since(2, shape("M0 60V40" + "q20-30 39-14q-16 8 0 14" * 16 + "V60Z", down("#6EE0E0", "#1F7EA8"))),
                since(3, along_apron(6, put(0, 16, scallop(CORAL), scale=.34)), dotted("M8 10H624", "#FFFFFF", 8, 13))),

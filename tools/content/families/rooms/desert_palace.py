@@ -121,8 +121,8 @@ ROOM = Room(
     furniture=Furniture(
         wood="#D8A468", cloth="#7A48C0", metal=GOLD,
         plain_leg="".join(slab(x, y, 54, 44, "#C08E60") for x, y in ((-27, -132), (-30, -88), (-26, -44))),
-        fine_leg=turned(lathe("30,0 30,12! 12,24 44,58 30,86 14,96! 34,108! 34,130"), TURQUOISE)
-        + dotted("M-26-58Q0-48 28-58", "#FFD060", 8, 13),
+        fine_leg=(turned(lathe("30,0 30,12! 12,24 44,58 30,86 14,96! 34,108! 34,130"), TURQUOISE)
+                  + dotted("M-26-58Q0-48 28-58", "#FFD060", 8, 13)),
         apron=(only(1, along_apron(6, line("M0-30V30", "#7A4A30", 2))),
                only(2, dashed("M0 31H624", TURQUOISE, 16, "16 8")),
                since(3, box(0, 0, 624, 56, down("#182466", LAPIS)), along_apron(12, NICHE))),

@@ -115,8 +115,8 @@ ROOM = Room(
     ),
     furniture=Furniture(
         wood=EBONY, cloth="#A8305E", metal=COPPER,
-        plain_leg=post(-12, -130, 24, 126, "#6E7490") + dotted("M0-110V-10", "#C8CCE0", 5, 20)
-        + slab(-26, -10, 52, 10, "#6E7490"),
+        plain_leg=(post(-12, -130, 24, 126, "#6E7490") + dotted("M0-110V-10", "#C8CCE0", 5, 20)
+                   + slab(-26, -10, 52, 10, "#6E7490")),
         fine_leg=post(-22, -130, 44, 130, EBONY) + slab(-36, -104, 72, 14, COPPER) + put(0, -44, wheel(46, "#D8404A")),
         apron=(until(2, dotted("M14 16H620M14 48H620", "#A89CB8", 5, 24)),
                only(2, line("M0 28H624M0 36H624", COPPER, 3)),

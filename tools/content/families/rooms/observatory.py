@@ -123,8 +123,8 @@ ROOM = Room(
     furniture=Furniture(
         wood="#38408E", cloth="#7A58D8", metal=SILVER,
         plain_leg=rod("M0-70V-8", "#4A2C30", 8) + rod("M0-76L-28-2M0-76L28-2", OAK, 9) + post(-11, -130, 22, 62, OAK),
-        fine_leg=turned(lathe("28,0 26,10 8,20 8,100 30,110 30,130"), SILVER)
-        + put(0, -58, ringed_planet(28, "#F0A060")),
+        fine_leg=(turned(lathe("28,0 26,10 8,20 8,100 30,110 30,130"), SILVER)
+                  + put(0, -58, ringed_planet(28, "#F0A060"))),
         apron=(only(2, along_apron(8, shape(star(5, 11, 5), SILVER))),
                since(3, along_apron(2, constellation((-120, 6), (-70, -10), (-24, 12), (24, -8), (70, 10),
                                                      (110, -6))))),
