@@ -1,12 +1,11 @@
 #include "engine/audio/device_mixer.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/muted_errors.hpp"
 #include "engine/package/resources.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace engine {
 
@@ -15,23 +14,6 @@ namespace {
 constexpr int sample_rate = 44100;
 constexpr int buffer_samples = 1024;          // 23 ms
 constexpr Uint32 largest_kept_clip = 4 << 20; // bytes
-
-/// The sound libraries print a dozen lines on standard error when they find no device.
-class MutedErrors {
-public:
-    MutedErrors() {
-        const int nowhere = open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    ~MutedErrors() {
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-    }
-
-private:
-    int saved_ = dup(STDERR_FILENO);
-};
 
 /// Floating-point samples can sum to more than full scale, which leaves the limiter something to work on.
 bool open_device() {

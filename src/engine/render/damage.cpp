@@ -15,6 +15,13 @@ bool worth_joining(const Rect& a, const Rect& b) {
 
 } // namespace
 
+std::optional<std::size_t> cover_of(const PlacedList& frame, const Rect& rect, std::size_t end) {
+    for (std::size_t i = end; i-- > 0;)
+        if (frame.footprints[i].hidden.overlap(rect) == rect)
+            return i;
+    return std::nullopt;
+}
+
 void Region::add(Rect rect) {
     if (rect.empty())
         return;

@@ -10,6 +10,9 @@ struct PlacedList {
     std::vector<Footprint> footprints;
 };
 
+/// Of the commands before `end`, the topmost that hides all under it in the whole of a rectangle.
+std::optional<std::size_t> cover_of(const PlacedList& frame, const Rect& rect, std::size_t end);
+
 /// A part of the screen, as a few rectangles that do not overlap.
 class Region {
 public:

@@ -1,5 +1,7 @@
 #include "engine/render/gl_window.hpp"
 
+#include "engine/core/muted_errors.hpp"
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -20,6 +22,7 @@ GlWindow::Video::Video(bool offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    const MutedErrors muted;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("cannot reach a display ({}): check DISPLAY", SDL_GetError()));
 }

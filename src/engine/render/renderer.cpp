@@ -13,27 +13,43 @@ Region Renderer::draw(DrawList list, Pixels size) {
     for (const DrawCommand& command : next.list.commands)
         next.footprints.push_back(footprint_of(command, scale_, screen));
     Region damage;
-    if (resized || next.list.canvas != shown_.list.canvas || next.list.background != shown_.list.background)
+    std::size_t unchanged = 0;
+    if (resized || next.list.canvas != shown_.list.canvas || next.list.background != shown_.list.background) {
         damage.add(screen);
-    else
+    } else {
         damage = damage_between(shown_, next);
+        const auto& commands = next.list.commands;
+        unchanged =
+            static_cast<std::size_t>(std::ranges::mismatch(commands, shown_.list.commands).in1 - commands.begin());
+    }
     shown_ = std::move(next);
     textures_.retain(shown_.list);
 
+    if (still_.update(shown_, unchanged, damage, screen))
+        make_still_picture(screen);
     batch_.draw_into(*target_);
     for (const Rect& area : damage.rects())
-        redraw(area);
+        redraw(area, still_.count(), shown_.footprints.size());
     batch_.flush();
     return damage;
 }
 
-void Renderer::redraw(const Rect& area) {
-    std::size_t above_cover = shown_.footprints.size();
-    while (above_cover > 0 && shown_.footprints[above_cover - 1].hidden.overlap(area) != area)
-        --above_cover;
-    if (above_cover == 0)
+void Renderer::make_still_picture(const Rect& screen) {
+    if (!still_picture_ || still_picture_->texture.size() != target_->texture.size())
+        still_picture_.emplace(target_->texture.size());
+    batch_.draw_into(*still_picture_);
+    redraw(screen, 0, still_.count());
+}
+
+void Renderer::redraw(const Rect& area, std::size_t kept, std::size_t end) {
+    std::size_t first = kept;
+    if (const auto cover = cover_of(shown_, area, end); cover && *cover >= kept)
+        first = *cover;
+    else if (kept > 0)
+        batch_.copy(still_picture_->texture, {Vec2(0), still_picture_->texture.size()}, area);
+    else
         batch_.clear(area, shown_.list.background);
-    for (std::size_t i = above_cover > 0 ? above_cover - 1 : 0; i < shown_.footprints.size(); ++i)
+    for (std::size_t i = first; i < end; ++i)
         if (!shown_.footprints[i].touched.overlap(area).empty())
             painter_.draw(shown_.list.commands[i], scale_, shown_.footprints[i].clip.overlap(area));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/damage.hpp"
 #include "engine/render/shape_painter.hpp"
+#include "engine/render/still_layer.hpp"
 
 namespace engine {
 
@@ -18,12 +18,16 @@ public:
     std::size_t texture_bytes() const { return textures_.bytes(); }
 
 private:
-    void redraw(const Rect& area);
+    void make_still_picture(const Rect& screen);
+    /// Draws the commands before `end`; the first `kept` of them are taken from the still picture.
+    void redraw(const Rect& area, std::size_t kept, std::size_t end);
 
     Batch batch_;
     SpriteTextures textures_;
     ShapePainter painter_{batch_, textures_};
     std::optional<Target> target_;
+    std::optional<Target> still_picture_;
+    StillLayer still_;
     PlacedList shown_;
     Vec2 scale_{1}; ///< pixels to a canvas unit
 };
