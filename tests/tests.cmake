@@ -7,6 +7,7 @@ baize_program(baize-tests ${test_sources})
 target_include_directories(baize-tests PRIVATE tests)
 target_link_libraries(baize-tests PRIVATE baize_driver baize_platform PkgConfig::HTTPLIB GTest::gmock_main)
 target_precompile_headers(baize-tests PRIVATE ${BAIZE_COMMON_HEADERS} <gmock/gmock.h> <nlohmann/json.hpp>)
+add_dependencies(baize-tests baize baize-drive)
 gtest_discover_tests(baize-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES)
 
 add_test(NAME Window.ShowsTheGameAndQuitsCleanly

@@ -8,7 +8,7 @@ Device::Language Device::language_of(std::string_view locale) {
     const std::string name = lower_case(locale.substr(0, locale.find('.')));
     if (name.empty() || name == "c" || name == "posix" || name.starts_with("en"))
         return Language::English;
-    if (!name.starts_with("zh"))
+    if (!name.starts_with("zh") || name == "zh") // without a region the script is unknown
         return Language::Other;
     const bool traditional =
         name.ends_with("tw") || name.ends_with("hk") || name.ends_with("mo") || name.ends_with("hant");

@@ -12,6 +12,11 @@ void check(sqlite3* connection, int status) {
                             status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR);
 }
 
+/// Closing a file folds its write-ahead log into it, which must not happen to one that may be damaged.
+void fold_log_on_close(sqlite3* connection, bool fold) {
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, fold ? 0 : 1, nullptr);
+}
+
 class Statement {
 public:
     Statement(sqlite3* connection, const char* sql) : connection_(connection) {
@@ -60,6 +65,9 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
     const int status = sqlite3_open(file.c_str(), &opened);
     connection_.reset(opened);
     check(opened, status);
+    if (sqlite3_db_readonly(opened, "main"))
+        throw DatabaseError("it is read-only", false);
+    fold_log_on_close(opened, false);
     // With a write-ahead log a commit is whole after any crash, without the frame waiting for the disk.
     execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "PRAGMA secure_delete = ON; PRAGMA wal_autocheckpoint = 200;"
@@ -73,9 +81,12 @@ void Database::execute(const char* sql) const {
 StoredValues Database::read_all() const {
     if (Statement health(connection_.get(), "PRAGMA integrity_check(1)"); !health.step() || health.text(0) != "ok")
         throw DatabaseError("it fails its integrity check", true);
+    if (sqlite3_db_readonly(connection_.get(), "main"))
+        throw DatabaseError("its header forbids writing", true);
     StoredValues values;
     for (Statement rows(connection_.get(), "SELECT key, value FROM preferences"); rows.step();)
         values.emplace(rows.text(0), rows.value(1));
+    fold_log_on_close(connection_.get(), true);
     return values;
 }
 

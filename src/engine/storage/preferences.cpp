@@ -46,9 +46,9 @@ void Preferences::open() {
 
 void Preferences::recover(const DatabaseError& fault) {
     if (!fault.damage)
-        throw std::runtime_error(
-            fmt::format("{} cannot be opened ({}): free some space, or name another folder with --data-dir",
-                        file_.string(), fault.what()));
+        throw std::runtime_error(fmt::format(
+            "{} cannot be opened ({}): check its rights and the free space, or name another folder with --data-dir",
+            file_.string(), fault.what()));
     log::warning("{} is damaged ({}): it is set aside, and the last good copy is used", file_.string(), fault.what());
     database_.reset();
     set_store_aside(file_);

@@ -101,6 +101,8 @@ bool JsonManager::SaveJsonBall(const Records& BallRoomList, const std::string& n
         each_field(record, [&](const std::string& key, auto value) { object[key] = value; });
     }
     try {
+        if (read_records(save_files().read(file_of(name))).empty())
+            save_files().set_aside(file_of(name));
         save_files().write(file_of(name), json_text(Json::object({{"BallRoom", rooms}})));
         return true;
     } catch (const std::exception& fault) {
@@ -119,7 +121,6 @@ JsonManager::Records JsonManager::ReadJsonFile(const std::string& name) {
 }
 
 JsonManager::Records JsonManager::restore(const std::string& name) {
-    save_files().set_aside(file_of(name));
     Records records = read_records(save_files().last_written(file_of(name)));
     if (records.empty())
         records = name == DefineData::HallFileFile ? ReadJsonFile(DefineData::BallRoomFile) : Records{first_record()};

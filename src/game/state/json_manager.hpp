@@ -9,7 +9,7 @@ class JsonManager : public Singleton_<JsonManager> {
 public:
     using Records = std::vector<DefineData::BallRoomStu>;
 
-    /// The write commits with the frame's preferences.
+    /// The write commits with the frame's preferences. A bad file of that name is set aside first.
     bool SaveJsonBall(const Records& BallRoomList, const std::string& name);
     /// A bad file is set aside, and the last good copy or else a new record takes its place. Empty only for a file
     /// that has never been written.

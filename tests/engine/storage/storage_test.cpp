@@ -1,0 +1,263 @@
+#include "engine/storage/files.hpp"
+#include "engine/storage/save_files.hpp"
+#include "support/logged.hpp"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+/// The storage of one run of the game.
+struct Store {
+    explicit Store(const fs::path& folder) {
+        services.add<Preferences>(folder);
+        services.add<SaveFiles>(folder);
+    }
+    Services services;
+};
+
+/// While it lives, no file can be written to.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit nothing{0, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, usual_handler_);
+        std::clearerr(stderr);
+    }
+
+private:
+    rlimit usual_{};
+    sighandler_t usual_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+/// Runs `work` in a process of its own, which ends without tidying up.
+template <class Work>
+pid_t in_child(Work work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        log::contain(work);
+        _exit(1);
+    }
+    return child;
+}
+
+bool was_killed(pid_t child) {
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+class Storage : public testing::Test {
+protected:
+    /// Large enough to take several pages and several writes.
+    static std::string text_of_frame(int frame) { return std::string(9000, static_cast<char>('a' + frame % 26)); }
+
+    static void write_frame(int frame) {
+        preferences().set("a price", -frame);
+        preferences().set("the text", text_of_frame(frame));
+        save_files().write("room.json", std::to_string(frame));
+        preferences().set("the goods", frame);
+        save_files().commit();
+    }
+
+    /// Opens the store as a start of the game does, and gives the frame that all of it is from.
+    int stored_frame() const {
+        const Store store(folder);
+        const int frame = preferences().get_int("the goods");
+        EXPECT_EQ(preferences().get_int("a price"), -frame);
+        EXPECT_TRUE(preferences().get_string("the text") == (frame > 0 ? text_of_frame(frame) : ""));
+        EXPECT_EQ(read_file(folder / "room.json").value_or("0"), std::to_string(frame));
+        return frame;
+    }
+
+    void store_frame(int frame) const {
+        const Store store(folder);
+        write_frame(frame);
+    }
+
+    /// Counts its frames into a pipe, each once it is committed.
+    void write_frames_for_ever(int progress) const {
+        const Store store(folder);
+        for (int frame = preferences().get_int("the goods") + 1;; ++frame) {
+            write_frame(frame);
+            if (write(progress, &frame, sizeof frame) < 0)
+                return;
+        }
+    }
+
+    TemporaryFolder own_folder;
+    const fs::path folder = own_folder.path();
+    const fs::path database = folder / "preferences.db";
+    test::Logged logged;
+};
+
+TEST_F(Storage, KeepsValuesOfBothKindsAndForgetsRemovedOnes) {
+    const std::string awkward("12'); DROP TABLE preferences;\0台", 33);
+    {
+        Preferences first(folder);
+        first.set("cleared", 1);
+        first.commit();
+        first.clear();
+        first.set("number", INT_MIN);
+        first.set("digits", "007");
+        first.set(awkward, awkward);
+        first.set("removed", 1);
+        first.commit();
+        first.remove("removed");
+    }
+    const Preferences second(folder);
+    EXPECT_THAT(second.keys_starting_with(""), testing::UnorderedElementsAre("number", "digits", awkward));
+    EXPECT_EQ(second.get_int("number"), INT_MIN);
+    EXPECT_EQ(second.get_string("digits"), "007");
+    EXPECT_EQ(second.get_int("digits", 5), 5);
+    EXPECT_EQ(second.get_string(awkward), awkward);
+}
+
+TEST_F(Storage, AKillAtAnyMomentLeavesWholeFramesAndLosesNoneThatWasCommitted) {
+    constexpr int kills = 200, longest_life = 6000; // microseconds
+    std::mt19937 dice(1);
+    int committed = 0;
+    for (int round = 0; round < kills && !HasFailure(); ++round) {
+        int progress[2];
+        ASSERT_EQ(pipe(progress), 0);
+        const pid_t writer = in_child([&] { write_frames_for_ever(progress[1]); });
+        close(progress[1]);
+        const auto hear_of_commit = [&] { return read(progress[0], &committed, sizeof committed) > 0; };
+        // One kill in four may also strike while the store is being opened.
+        if (round % 4 != 0)
+            hear_of_commit();
+        std::this_thread::sleep_for(std::chrono::microseconds(dice() % longest_life));
+        kill(writer, SIGKILL);
+        EXPECT_TRUE(was_killed(writer));
+        while (hear_of_commit()) {
+        }
+        close(progress[0]);
+        const int frame = stored_frame();
+        EXPECT_THAT(frame, testing::AnyOf(committed, committed + 1));
+        committed = frame;
+    }
+    EXPECT_THAT(logged.lines, testing::IsEmpty());
+}
+
+TEST_F(Storage, ASaveFileIsReadableAtOnceAndIsFinishedAtTheStartAfterAKill) {
+    store_frame(1);
+    EXPECT_TRUE(was_killed(in_child([&] {
+        const Store store(folder);
+        save_files().write("room.json", "pending");
+        if (save_files().read("room.json") == "pending" && preferences().commit())
+            raise(SIGKILL);
+    })));
+    EXPECT_EQ(read_file(folder / "room.json"), "1");
+    const Store store(folder);
+    EXPECT_EQ(read_file(folder / "room.json"), "pending");
+}
+
+TEST_F(Storage, ADamagedStoreIsSetAsideUntouchedAndTheLastGoodCopyIsUsed) {
+    store_frame(7);
+    const std::string good = *read_file(database);
+    const std::vector<std::string> damaged{"", "not a database at all", good.substr(0, good.size() / 2),
+                                           good.substr(0, 4096) + std::string(good.size() - 4096, 'x')};
+    for (const std::string& bytes : damaged) {
+        replace_file(database, bytes);
+        EXPECT_EQ(stored_frame(), 7);
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i)
+        EXPECT_TRUE(read_file(fmt::format("{}.damaged-{}", database.string(), i + 1)) == damaged[i]) << i;
+    fs::remove(database);
+    EXPECT_EQ(stored_frame(), 7);
+    EXPECT_EQ(logged.count("the last good copy is used"), std::ssize(damaged) + 1);
+}
+
+TEST_F(Storage, NoDamageToTheHeaderKeepsTheGameFromStartingOrStoring) {
+    constexpr std::size_t header_bytes = 100;
+    log::set_threshold(log::Level::Error);
+    store_frame(1);
+    for (std::size_t at = 0; at < header_bytes; ++at) {
+        std::string bytes = *read_file(database);
+        bytes[at] = static_cast<char>(~bytes[at]);
+        replace_file(database, bytes);
+        const int frame = static_cast<int>(at) + 1;
+        ASSERT_EQ(stored_frame(), frame) << "byte " << at;
+        store_frame(frame + 1);
+    }
+}
+
+TEST_F(Storage, TheLogOfADamagedStoreIsSetAsideWithIt) {
+    store_frame(1);
+    ASSERT_TRUE(was_killed(in_child([&] {
+        const Store store(folder);
+        preferences().set("late", 1);
+        preferences().commit();
+        raise(SIGKILL);
+    })));
+    std::string bytes = *read_file(database);
+    bytes.replace(bytes.size() - 8192, 8192, 8192, 'x');
+    replace_file(database, bytes);
+    const auto late_writes = read_file(database.string() + "-wal");
+
+    EXPECT_EQ(stored_frame(), 1);
+    EXPECT_TRUE(read_file(database.string() + ".damaged-1") == bytes);
+    EXPECT_TRUE(read_file(database.string() + "-wal.damaged-1") == late_writes.value());
+}
+
+TEST_F(Storage, WithoutAGoodCopyItStartsAnewAndKeepsWhatWasThere) {
+    replace_file(database, "the damaged store");
+    replace_file(database.string() + ".good", "the damaged copy");
+    store_frame(2);
+    EXPECT_EQ(stored_frame(), 2);
+    EXPECT_EQ(read_file(database.string() + ".damaged-1"), "the damaged store");
+    EXPECT_EQ(read_file(database.string() + ".damaged-2"), "the damaged copy");
+}
+
+TEST_F(Storage, AFullDiskLosesNothingThatWasStored) {
+    store_frame(1);
+    {
+        const FullDisk full;
+        const Store store(folder);
+        write_frame(2);
+        write_frame(3);
+    }
+    EXPECT_EQ(logged.count("progress cannot be stored"), 1);
+    EXPECT_EQ(stored_frame(), 1);
+    EXPECT_EQ(logged.count("damaged"), 0);
+}
+
+TEST_F(Storage, WhatAFullDiskRefusedIsStoredOnceThereIsRoom) {
+    {
+        const Store store(folder);
+        write_frame(1);
+        {
+            const FullDisk full;
+            write_frame(2);
+        }
+        EXPECT_EQ(save_files().read("room.json"), "2");
+        EXPECT_EQ(read_file(folder / "room.json"), "1");
+        save_files().commit();
+        EXPECT_EQ(read_file(folder / "room.json"), "2");
+    }
+    EXPECT_EQ(stored_frame(), 2);
+}
+
+TEST_F(Storage, AReplacementThatFailsLeavesTheFileAsItWas) {
+    replace_file(folder / "stages.txt", "old");
+    const auto replace_on_full_disk = [&] {
+        const FullDisk full;
+        replace_file(folder / "stages.txt", "new");
+    };
+    EXPECT_THROW(replace_on_full_disk(), std::system_error);
+    EXPECT_EQ(read_file(folder / "stages.txt"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+} // namespace
