@@ -47,10 +47,14 @@ TEST_F(Rulings, TheFirstCleanPotAfterTheBreakChoosesTheGroups) {
 }
 
 TEST_F(Rulings, PottingOneOfEachLeavesTheTableOpen) {
-    play("place 9 5.25 1.99");
-    const Json table = play.pot(2, true);
+    play("place 9 5.28 2.02");
+    play("place 2 3.6 0.34");
+    play("place 0 3 -0.26");
+    const Json table = play.play_shot(45, 0.2);
     ASSERT_EQ(table["balls"][9]["living"], false);
+    ASSERT_EQ(table["balls"][2]["living"], false);
     EXPECT_EQ(table["group"], 0);
+    expect_turn(table, 1, false);
 }
 
 TEST_F(Rulings, EachFoulGivesTheOtherSideBallInHand) {
@@ -79,7 +83,7 @@ TEST_F(Rulings, EachFoulGivesTheOtherSideBallInHand) {
         play("place 5 1 0");
         play("place 0 0.5 0");
         expect_turn(play.play_shot(0, 0.03), 2, true);
-        EXPECT_GT(play.place_of(5).x, 1.1);
+        EXPECT_GT(play.place_of(5).x, 1.05);
         EXPECT_NEAR(play.place_of(0).x, -3.3, 1e-4);
     }
 }

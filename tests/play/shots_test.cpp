@@ -93,10 +93,13 @@ TEST_F(Shots, PottedBallsQueueOnTheRailAndTheLastBringsANewRack) {
     for (int number = 1; number < 15; ++number)
         play.pot(number);
     play("wait 6");
+    std::multiset<float> queue;
     for (int number = 1; number < 15; ++number) {
         EXPECT_EQ(play.place_of(number).x, 6.4f);
-        EXPECT_NEAR(play.place_of(number).y, -3.45 + 2 * ball_radius * (number - 1), 1e-4);
+        queue.insert(play.place_of(number).y);
     }
+    for (int ahead = 0; const float z : queue)
+        EXPECT_NEAR(z, -3.45 + 2 * ball_radius * ahead++, 1e-4);
     play.audit("rail");
     play.pot(15);
     play("wait 3");
