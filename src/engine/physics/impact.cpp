@@ -36,7 +36,8 @@ struct Spring {
 };
 
 bool adjoin(const Ball& a, const Ball& b) {
-    return b.present && b.solid && glm::distance(a.position, b.position) <= a.radius + b.radius + cluster_gap;
+    const double apart = glm::distance(a.position, b.position); // two balls in one place have no line of centres
+    return b.present && b.solid && apart > 0 && apart <= a.radius + b.radius + cluster_gap;
 }
 
 std::vector<Spring> connected_contacts(std::span<Ball> balls, BallPair pair) {

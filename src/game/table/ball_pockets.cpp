@@ -150,8 +150,12 @@ void FreezeYPosition::pot_alone(const SceneObject& pocket) {
     } else if (match.nGameMode == GameModeFreePractice) {
         match.list_inholeBallIndex.push_back(number());
         if (cleared)
-            call_later("RefreshGameBall", new_rack_delay, [] { UIManager::Instance()->restartGame(); });
+            call_later("RefreshGameBall", new_rack_delay, RefreshGameBall);
     }
+}
+
+void FreezeYPosition::RefreshGameBall() {
+    UIManager::Instance()->restartGame();
 }
 
 std::optional<int> FreezeYPosition::pot_rating() const {

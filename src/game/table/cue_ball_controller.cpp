@@ -152,7 +152,11 @@ void CueBallController::ShowCueBallFreeState() {
 }
 
 void CueBallController::getNewCueBallPosition(bool center) {
-    const Vec3 spot = script_spawn->clear_place(center ? centre_spot : head_spot, cue_ball_number);
+    PutCueBallToNewPos(script_spawn->clear_place(center ? centre_spot : head_spot, cue_ball_number));
+}
+
+void CueBallController::PutCueBallToNewPos(Vec3 spot) {
+    log::info("cueballinhole test: get new pos is {}", spot);
     script_spawn->ball(cue_ball_number).place(spot);
     ShowCueBalControllers();
 }

@@ -122,6 +122,7 @@ private:
     void show_controls_soon();
     void show_shooters_cue();
     void getNewCueBallPosition(bool center);
+    void PutCueBallToNewPos(Vec3 spot);
     void highlight_targets();
     void remove_highlights();
 

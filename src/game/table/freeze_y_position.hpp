@@ -15,6 +15,9 @@ public:
     physics::Body& body() const { return *myRigid; }
     /// Puts it in play and at rest there, wherever it was.
     void place(Vec3 position);
+    /// Brings a new rack.
+    static void RefreshGameBall();
+    void EnableBall() {}
 
 private:
     /// The shooter has a group, and all of it is down.

@@ -81,6 +81,14 @@ TEST(Solver, AShockSpreadsEvenlyThroughAClusterAndKeepsItsMomentum) {
     EXPECT_NEAR(solver.balls[2].velocity.y, -solver.balls[3].velocity.y, 0.2);
 }
 
+TEST(Solver, BallsThatWerePutInOnePlaceStillComeToRest) {
+    Solver solver;
+    solver.balls = {ball_at({-1, 0}, {5, 0}), ball_at({0, 0}), ball_at({0, 0})};
+    for (double time = 0; time < 20; time += step)
+        solver.step(step);
+    EXPECT_TRUE(solver.asleep());
+}
+
 TEST(Ball, ReboundsOnTheMirrorLineUnlessItSpins) {
     Ball plain = ball_at({0, 0}, {3, -4});
     plain.roll = plain.velocity;
