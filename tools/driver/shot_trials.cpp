@@ -77,10 +77,10 @@ void try_shot(Driver& driver, engine::Random& random, TrialFigures& figures) {
     Faults faults;
     double energy = std::numeric_limits<double>::infinity();
     driver.frame();
-    float height = state().m_fLowShotPercent;
+    bool push_due = true;
     const auto judged = [&] {
-        // The draw is a push that the rules give the cue ball, once, and no part of the physics.
-        if (std::exchange(height, state().m_fLowShotPercent) != state().m_fLowShotPercent)
+        // The draw or stop is a push that the rules give the cue ball, once, and no part of the physics.
+        if (std::exchange(push_due, state().g_bNeedMinusSpeed) != state().g_bNeedMinusSpeed)
             energy = std::numeric_limits<double>::infinity();
         inspect(energy, faults);
         return !cue.m_bShootSendMsg;
