@@ -8,6 +8,9 @@ target_precompile_headers(baize_driver PRIVATE ${BAIZE_COMMON_HEADERS} <nlohmann
 baize_program(baize-drive tools/driver/main.cpp)
 target_link_libraries(baize-drive PRIVATE baize_driver)
 
+baize_program(baize-opponent tools/opponent/main.cpp)
+target_link_libraries(baize-opponent PRIVATE baize_driver)
+
 find_package(benchmark REQUIRED)
 baize_sources(bench_sources tools/bench)
 if(bench_sources)

@@ -2,8 +2,10 @@
 
 #include "engine/core/services.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +18,12 @@ public:
     int integer(int low, int end);
     /// From `low` to `high`, both included.
     float real(float low, float high);
+    template <class T>
+    std::vector<T> shuffled(std::vector<T> items) {
+        for (int end = static_cast<int>(items.size()); end > 1; --end)
+            std::iter_swap(items.begin() + end - 1, items.begin() + integer(0, end));
+        return items;
+    }
 
 private:
     std::mt19937_64 bits_;
