@@ -155,7 +155,7 @@ void AIPlayer::stroke(int power) {
     // The pretended aiming may have left the cue and the ghost marker anywhere.
     cue().turn_cue(cue().lastShotDirection);
     cue().drawPredictionLines(false);
-    UIManager::Instance()->slider().AIKickPower(power);
+    UIManager::Instance()->spr_myNewSlider->AIKickPower(power, m_nBallID);
 }
 
 void AIPlayer::AIStopCoroutine() {

@@ -73,6 +73,7 @@ void CueBallController::on_frame() {
         }
     } else if (m_bAllBallStoped) {
         drawPredictionLines(true);
+        ForAIRotateCue();
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/scene/shapes.hpp"
-#include "game/table/table_frame.hpp"
+#include "game/table/aim_angles.hpp"
 
 namespace game {
 
+class AIPlayer;
 class FreezeYPosition;
 class InHoleBallUIController;
 class myGameControllerScript;
@@ -56,6 +57,13 @@ public:
     float m_fCueDistanceToBall = 0;
     bool m_bCanShoot = false;
     bool m_bIsCollisionBall = false; ///< the cue ball has hit a ball in this frame of play
+
+    // What the opponent's search has found in this turn: its shortest pot, and an aim that at least hits.
+    float fBilliardToHoleLength = 0;
+    Vec3 vec3_inholeDir{1, 0, 0};
+    float f_inholeAngle = 0;
+    Vec3 vec3_canHitBallDir{1, 0, 0};
+    float f_canHitBallAngle = no_aim_angle;
 
     // cue_ball_controller.cpp: the cue and the other controls.
     Vec3 position() const { return object().local_position(); }
@@ -113,6 +121,29 @@ public:
     // cue_ball_result.cpp
     void checkShotResult();
 
+    // cue_ball_pot_search.cpp
+    void InitHitPosition();
+    /// Judges the aim that has just been drawn, and raises `m_bCanShootBallInHole` when it pots.
+    void CheckBallCanInHole(Vec3 vec3_shootDir, float fNowShootAngle);
+    /// Whether a shot that way would miss the ball of the last drawn aim.
+    bool ForAIShootCheckNeedFix(Vec3 targetVec3);
+
+    // cue_ball_kicks.cpp
+    /// The aim angle that reaches one of those balls off one cushion, or `no_aim_angle`.
+    float CheckKuReboundForKickTargetBall(const std::vector<int>& ballID);
+    bool CheckCanShootCenter(Vec3 vec3_shootDir, int nBallID);
+    bool CheckCanShootLeft(Vec3 vec3_shootDir, int nBallID, Vec3 vec3_imitate, float fPercent);
+    bool CheckCanShootRight(Vec3 vec3_shootDir, int nBallID, Vec3 vec3_imitate, float fPercent);
+    /// Whether the segments a-b and c-d cross, as seen from above.
+    static bool IsIntersect(Vec3 a, Vec3 b, Vec3 c, Vec3 d);
+
+    // cue_ball_placement.cpp
+    /// Places the opponent's ball in hand, and gives the ball to play; -1 when none is worth it.
+    int CheckSuitCueBallPosition();
+    /// Keeps a place on the cloth and pushes it out of the balls; true when that fails.
+    bool CheckIsToCloseToOtherBall(Vec3& vec3_cuePos) const;
+    void AIMoveCueBall(Vec3 vec3_cuePos);
+
 private:
     void configure(const engine::Attributes& attributes) override;
     void on_create() override;
@@ -161,12 +192,21 @@ private:
     void changeShootPlayerIndex();
     void changeToRivalTurn();
     void changeToMyTurn();
+    void ForAIRotateCue();
     void clear_shot_flags();
 
     /// False for a dead shot: one that pots nothing of the shooter's and sends no object ball to a cushion.
     bool judge_contest_shot();
     void end_match();
 
+    /// The opponent plans with a ball this much wider than it is.
+    static constexpr float cast_margin = 1.05f;
+    std::optional<physics::Hit> cast_with_margin(Vec3 origin, Vec3 direction) const;
+    bool kick_reaches(Vec3 direction, int number, float left_offset);
+    std::optional<Vec3> open_way_to_pocket(int number, int pocket) const;
+    std::optional<Vec3> place_behind(Vec3 ball, Vec3 way, int pocket) const;
+
+    Field<AIPlayer> myAIController{this, "myAIController"};
     Field<SceneObject> obj_predictionLine{this, "obj_predictionLine"};
     Field<SceneObject> obj_notTargetBall{this, "obj_notTargetBall"};
     Field<engine::Line> line_aiSearch{this, "line_aiSearch"};
@@ -188,6 +228,7 @@ private:
     bool m_bBallStartMove = false;          ///< the opponent's strike is pending
     bool m_bChangeFixDeltaTime = false;     ///< the fast time step is in force
     int m_nFixedCount = 0;
+    int nSaveHitCount = 0;
     double struck_at_ = 0;
     bool outcome_granted_ = false;
 };

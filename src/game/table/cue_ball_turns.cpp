@@ -3,7 +3,7 @@
 #include "game/match/ui_manager.hpp"
 #include "game/state/audio_manager.hpp"
 #include "game/state/game_manager.hpp"
-#include "game/table/cue_ball_controller.hpp"
+#include "game/table/ai_player.hpp"
 #include "game/table/pop_ups.hpp"
 #include "game/table/remaining_balls.hpp"
 
@@ -93,6 +93,10 @@ void CueBallController::changeToRivalTurn() {
     m_bIsMyTurn = match.hasCueInMyHand = !match.m_bNowAIPlay;
     obj_cue.set_active(true);
     script_gameController->resetPlayerTimers(2);
+}
+
+void CueBallController::ForAIRotateCue() {
+    myAIController->AIRotateForShoot();
 }
 
 void CueBallController::checkPlayerShootBallType(bool fault) {
