@@ -1,7 +1,7 @@
 #include "game/state/game_manager.hpp"
 #include "game/table/ai_player.hpp"
-#include "game/table/in_hole_ball_ui_controller.hpp"
 #include "game/table/put_balls_for_start_script.hpp"
+#include "game/table/remaining_balls.hpp"
 #include "support/play.hpp"
 
 namespace game {
