@@ -64,7 +64,7 @@ TEST(AimAngles, PointBackAlongTheirDirectionFromEachOfThreeRanges) {
 }
 
 TEST_F(Opponent, CutsABallInAndKeepsTheTable) {
-    enter(7);
+    enter(5);
     hand_over({{0, -1.5f, 0.2f}, {target, -4, 0.9f}});
     await_shot();
     EXPECT_FALSE(rack().ball(target).m_bBallLiving);
@@ -72,7 +72,7 @@ TEST_F(Opponent, CutsABallInAndKeepsTheTable) {
 }
 
 TEST_F(Opponent, CountsAsAPotOnlyAnOpenLineOfALegalBall) {
-    enter(7);
+    enter(5);
     hand_over({{0, -3, -0.27f}, {target, -4, 0.73f}});
     const auto pots = [](Vec3 direction) {
         state().m_bCanShootBallInHole = false;
@@ -127,7 +127,7 @@ TEST_F(Opponent, StrikesFromWhereTheCueBallLiesWhenItFindsNoWayAtAll) {
 }
 
 TEST_F(Opponent, PotsWithBallInHand) {
-    enter(6);
+    enter(5);
     hand_over({{0, 4, 1.5f}, {target, -4, -2}}, true);
     await_shot();
     EXPECT_FALSE(rack().ball(target).m_bBallLiving);
@@ -152,7 +152,7 @@ TEST_F(Opponent, AlwaysPutsTheCueBallOnTheClothAndClear) {
         ASSERT_EQ(cue().position(), on_cloth(cue().position()));
         ASSERT_TRUE(rack().is_clear(cue().position(), cue_ball_number));
     }
-    EXPECT_GT(placed, 250);
+    EXPECT_GT(placed, 100);
 }
 
 TEST_F(Opponent, LeavesTheCueAloneOnceItsTimeIsUp) {

@@ -39,14 +39,14 @@ void choose_room(GameMode mode, const Arguments& arguments) {
     const auto level = [&](int most, int otherwise) {
         return arguments.size() > 1 ? whole(arguments, 1, 0, most) : otherwise;
     };
-    constexpr int hardest_opponent = 10;
+    const int hardest_opponent =
+        (mode == GameModeAiLevel ? match.g_nEnterAILevelRoomNeed.size() : match.g_nEnterMatchLevelRoomNeed.size()) - 1;
     match.m_nEnterCostGold = mode == GameModeRank ? rank_fee : 0;
     match.g_nAILevel = match.against_computer() ? level(hardest_opponent, 0) : 0;
-    const auto fee = [&](const auto& fees) { return fees[std::min(match.g_nAILevel, fees.size() - 1)]; };
     if (mode == GameModeAiLevel)
-        match.m_nEnterCostGold = fee(match.g_nEnterAILevelRoomNeed);
+        match.m_nEnterCostGold = match.g_nEnterAILevelRoomNeed[match.g_nAILevel];
     else if (mode == GameModeMatch)
-        match.m_nEnterCostGold = fee(match.g_nEnterMatchLevelRoomNeed);
+        match.m_nEnterCostGold = match.g_nEnterMatchLevelRoomNeed[match.g_nAILevel];
     else if (mode == GameModeChallenge)
         match.myChallengeIndex = level(INT_MAX, match.myChallengeIndex);
     else if (mode == GameModeStageEditor)

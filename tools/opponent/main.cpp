@@ -69,7 +69,7 @@ void play_frame(std::uint64_t seed, int level, Tally& tally) {
     // The opponent eases off for a losing player: this record gets it at its own level.
     state().myTotalRound = 20;
     state().myWinRound = 10;
-    order(fmt::format("enter {} {}", static_cast<int>(GameModeAiLevel), level));
+    order(fmt::format("enter {} {}", static_cast<int>(GameModeMatch), level));
     world().create("scorer").add<Scorer>().tally = &tally;
     order("autoplay");
     if (!state().match_over())
