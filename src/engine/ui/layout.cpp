@@ -27,6 +27,7 @@ void Layout::configure(const Attributes& attributes) {
     justify_ = attributes.choice<Justify>("justify", {"centre", "start", "end"});
     gap_ = attributes.pair("gap");
     columns_ = std::max(attributes.integer("columns", 1), 1);
+    padding_ = attributes.number("padding");
     hug_ = attributes.flag("hug");
 }
 
@@ -52,10 +53,11 @@ void Layout::arrange() {
 }
 
 Vec2 Layout::place_block(Vec2 block, glm::bvec2 axes) {
+    block += 2 * padding_;
     if (hug_)
         object().set_size(glm::mix(object().size(), block, axes));
     const float slack_before = justify_ == Justify::Start ? 0 : justify_ == Justify::End ? 1 : 0.5f;
-    return object().rect().point({0, 1}) + (object().size() - block) * slack_before * reading_direction;
+    return object().rect().point({0, 1}) + ((object().size() - block) * slack_before + padding_) * reading_direction;
 }
 
 void Layout::arrange_line(const std::vector<SceneObject*>& members, int axis) {

@@ -26,6 +26,7 @@ private:
     Kind kind_ = Kind::Row;
     Justify justify_ = Justify::Centre;
     Vec2 gap_{0};
+    float padding_ = 0;
     int columns_ = 1;
     bool hug_ = false;
 };

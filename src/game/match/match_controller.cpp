@@ -4,6 +4,7 @@
 #include "game/state/audio_manager.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/language_manager.hpp"
+#include "game/state/presentation.hpp"
 #include "game/table/cue_ball_controller.hpp"
 #include "game/table/pop_ups.hpp"
 #include "game/table/power_slider.hpp"
@@ -26,7 +27,7 @@ SceneObject& widget(std::string_view path) {
 }
 
 void show_head(std::string_view path, int head) {
-    widget(path).need<ui::Image>().set_sprite(fmt::format("UserHead/role_{}", head));
+    widget(path).need<ui::Image>().set_sprite(head_sprite(head));
 }
 
 } // namespace

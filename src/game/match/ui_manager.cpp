@@ -3,6 +3,7 @@
 #include "game/state/audio_manager.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/language_manager.hpp"
+#include "game/state/presentation.hpp"
 #include "game/state/rank_ladder.hpp"
 #include "game/table/cue_ball_controller.hpp"
 #include "game/table/pop_ups.hpp"
@@ -121,17 +122,11 @@ void UIManager::refreshTitle() {
 }
 
 SceneObject* UIManager::GetUI(const std::string& name, int) {
-    SceneObject* screen = instantiate("UI/" + name, &object());
-    if (screen)
-        screen->name = name;
-    return screen;
+    return open_template("UI/" + name, object(), name);
 }
 
 SceneObject* UIManager::LoadPrefebs(const std::string& name, SceneObject& getTransform) {
-    SceneObject* made = instantiate(name, &getTransform);
-    if (made)
-        made->name = name;
-    return made;
+    return open_template(name, getTransform, name);
 }
 
 void UIManager::SetPowerShootOnLeft(bool bIsLeft) {

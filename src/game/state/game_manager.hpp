@@ -41,6 +41,7 @@ struct PlatformState {
 /// The calls that go up from the state to whichever screens are open. A screen listens for as long as it lives.
 struct ScreenHooks {
     engine::Signal<> currencies_changed;
+    engine::Signal<> equipment_changed;
     engine::Signal<> account_level_rose;
     engine::Signal<> cue_power_changed;
     engine::Signal<> rating_prompt_due;
@@ -69,6 +70,10 @@ public:
     std::string myBill(int getValue);
     bool CheckBillIsEnough(const std::string& strBill) const;
     void SetBillPlus(const std::string& strBill, bool bIsPlus);
+
+    /// Sets the score to nil, and gives the second player a head unlike the first one's.
+    void start_local_series();
+    void draw_second_players_head();
 
     void CheckAccountLevelUp();
     void CheckRankLevelUp();

@@ -153,6 +153,7 @@ void Item::equip() const {
         kind_of(kind).ownership(former.row, ItemHaveState::Owned);
     state().*kind_of(kind).equipped_row = row;
     kind_of(kind).ownership(row, ItemHaveState::Equipped);
+    state().hooks.equipment_changed.emit();
 }
 
 void grant(AwardType currency, long long amount) {

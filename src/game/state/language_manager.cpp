@@ -83,4 +83,15 @@ void set_text_ids(const FieldList<ui::Text>& texts, std::initializer_list<const 
             text->set_text_id(id);
 }
 
+void show_lettering(ui::Image& image, std::string name) {
+    image.set_lettering(std::move(name));
+    image.set_native_size();
+}
+
+void set_letterings(const FieldList<ui::Image>& images, std::initializer_list<const char*> names) {
+    for (int index = 0; const char* name : names)
+        if (ui::Image* image = images.get(index++); image && *name)
+            show_lettering(*image, name);
+}
+
 } // namespace game

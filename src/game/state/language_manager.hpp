@@ -41,4 +41,9 @@ inline std::string text_of(int id) {
 /// Gives each text the id at its place in the list. An empty id, or a text that the template lacks, is passed over.
 void set_text_ids(const FieldList<ui::Text>& texts, std::initializer_list<const char*> ids);
 
+/// Shows a worded picture at its own size.
+void show_lettering(ui::Image& image, std::string name);
+/// As `set_text_ids`, for worded pictures.
+void set_letterings(const FieldList<ui::Image>& images, std::initializer_list<const char*> names);
+
 } // namespace game

@@ -7,10 +7,7 @@ namespace {
 
 /// The title of the banner that starts a match.
 class GameStartlanguage : public Behaviour {
-    void on_start() override {
-        ImageAry[0]->set_lettering("zi");
-        ImageAry[0]->set_native_size();
-    }
+    void on_start() override { show_lettering(*ImageAry[0], "zi"); }
 
     FieldList<ui::Image> ImageAry{this, "ImageAry"};
 };
@@ -40,9 +37,7 @@ class MenuUILanguageNode : public Behaviour {
             SceneObject& settings = DownNode->at("btn_setting");
             settings.set_local_x(settings.local_position().x + english_shift);
         }
-        auto& venue_title = DownNode->at<ui::Image>("btn_RoomLanUI");
-        venue_title.set_lettering("btn_RoomLanUI");
-        venue_title.set_native_size();
+        show_lettering(DownNode->at<ui::Image>("btn_RoomLanUI"), "btn_RoomLanUI");
     }
 
     Field<SceneObject> DownNode{this, "DownNode"};

@@ -71,6 +71,16 @@ int GameManager::FixAiLevel() {
                             std::ranges::count_if(wealth_steps, [this](int gold) { return has_gold(gold); }));
 }
 
+void GameManager::start_local_series() {
+    m_nLocalDoubleLeftWin = m_nLocalDoubleRightWin = 0;
+    draw_second_players_head();
+}
+
+void GameManager::draw_second_players_head() {
+    const int drawn = dice().integer(0, head_count - 1);
+    rivalHeadIndex = drawn < myHeadIndex ? drawn : drawn + 1;
+}
+
 void GameManager::TestSetCueMaxStep() {
     m_nCuePower = g_nCueMaxPower;
     hooks.cue_power_changed.emit();

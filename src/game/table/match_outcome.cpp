@@ -82,8 +82,7 @@ void end_two_player_frame(bool left_won) {
     if (match.m_nLocalDoubleLeftWin + match.m_nLocalDoubleRightWin < frames_in_a_series)
         return table_screens::show_frame_winner(left_won ? 1 : 2);
     table_screens::show_win({});
-    const int drawn = dice().integer(0, match.head_count - 1);
-    match.rivalHeadIndex = drawn < match.myHeadIndex ? drawn : drawn + 1;
+    match.draw_second_players_head();
 }
 
 } // namespace

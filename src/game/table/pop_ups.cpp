@@ -2,6 +2,7 @@
 
 #include "game/match/ui_manager.hpp"
 #include "game/state/audio_manager.hpp"
+#include "game/state/language_manager.hpp"
 
 namespace game {
 
@@ -9,15 +10,6 @@ REGISTER_BEHAVIOUR(ConnectingShow);
 REGISTER_BEHAVIOUR(HighRate);
 REGISTER_BEHAVIOUR(HoleRate);
 REGISTER_BEHAVIOUR(PlayerTurnInfo);
-
-namespace {
-
-void letter(ui::Image& image, std::string name) {
-    image.set_lettering(std::move(name));
-    image.set_native_size();
-}
-
-} // namespace
 
 void ConnectingShow::SetShowType(int nNums) {
     const bool short_run = nNums <= longest_short_run;
@@ -30,8 +22,8 @@ void ConnectingShow::SetShowType(int nNums) {
     if (nNums >= 10)
         show_digit(*spr_numsInfo0, nNums / 10 % 10);
     show_digit(*spr_numsInfo, nNums % 10);
-    letter(*ImageAry[0], short_run ? "2liangan" : "liangan");
-    letter(*ImageAry[1], short_run ? "2liangan2-3" : "liangan-2-3");
+    show_lettering(*ImageAry[0], short_run ? "2liangan" : "liangan");
+    show_lettering(*ImageAry[1], short_run ? "2liangan2-3" : "liangan-2-3");
     play_sound(nNums == 2 ? Sound::AudioConnectCount2 : Sound::AudioConnectCount3);
 }
 
@@ -41,13 +33,13 @@ void HighRate::on_create() {
 }
 
 void HighRate::SetRateType(int nType) {
-    letter(*spr_mainImg, fmt::format("spr_highRate{}", nType));
+    show_lettering(*spr_mainImg, fmt::format("spr_highRate{}", nType));
 }
 
 void HoleRate::SetRateType(int nType) {
-    letter(*spr_mainImg, fmt::format("spr_great{}", nType));
+    show_lettering(*spr_mainImg, fmt::format("spr_great{}", nType));
     if (nType > 0)
-        letter(*spr_effectImg, fmt::format("spr_great{}", nType));
+        show_lettering(*spr_effectImg, fmt::format("spr_great{}", nType));
 }
 
 void PlayerTurnInfo::show(int player, TurnBannerAction action, int type) {
@@ -62,11 +54,12 @@ void PlayerTurnInfo::SetShowType(int nPlayerIndex, int nActionIndex, int nType) 
     const auto action = static_cast<TurnBannerAction>(nActionIndex);
     const std::string type = action == TurnBannerAction::Groups ? std::to_string(nType) : "";
     const std::string player = std::to_string(nPlayerIndex);
-    letter(*spr_actionInfo,
-           fmt::format("spr_action{}{}", nActionIndex, action == TurnBannerAction::Turn ? player : type));
-    letter(*spr_playerInfo, fmt::format("spr_player{}{}",
-                                        action == TurnBannerAction::Break ? "" : std::to_string(nActionIndex), player));
-    letter(*spr_totalInfo, fmt::format("spr_player{}_action{}{}", player, nActionIndex, type));
+    show_lettering(*spr_actionInfo,
+                   fmt::format("spr_action{}{}", nActionIndex, action == TurnBannerAction::Turn ? player : type));
+    show_lettering(
+        *spr_playerInfo,
+        fmt::format("spr_player{}{}", action == TurnBannerAction::Break ? "" : std::to_string(nActionIndex), player));
+    show_lettering(*spr_totalInfo, fmt::format("spr_player{}_action{}{}", player, nActionIndex, type));
 }
 
 } // namespace game
