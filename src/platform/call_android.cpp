@@ -28,10 +28,6 @@ void try_call(std::string_view method, std::string_view host_class = bridge_clas
     log::contain([&] { call(method, {}, host_class); });
 }
 
-std::string bridge_product(int pack) {
-    return fmt::format("com.vemt.zuan{}", pack);
-}
-
 void grant_named_pack(const std::string& identifier, bool restored) {
     const int pack = identifier.empty() ? -1 : identifier.back() - '0';
     if (pack >= 0 && pack < Tuning::list_buyDiamondGet.size())
@@ -109,6 +105,10 @@ void CallAndroid::showVideoForAndroid(Action callBack, int /*nRewardType*/) {
 
 std::string CallAndroid::product_id(int pack) {
     return fmt::format("com.selkwarth.{}", Tuning::list_buyDiamondGet[pack]);
+}
+
+std::string CallAndroid::bridge_product(int pack) {
+    return fmt::format("com.vemt.zuan{}", pack);
 }
 
 void CallAndroid::CallPay(int payPlatform, const std::string& productId, const std::string& amount,

@@ -19,6 +19,8 @@ public:
     bool payment_pending() const { return pack_being_paid_.has_value(); }
     /// The store's identifier of a diamond pack.
     static std::string product_id(int pack);
+    /// And the one that the bridge and the payment service know it by.
+    static std::string bridge_product(int pack);
     /// Grants a pack's diamonds and tells the open screens.
     static void grant_pack(int pack, bool restored);
 

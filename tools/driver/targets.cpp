@@ -24,6 +24,8 @@ void add_bound(const Behaviour& behaviour, std::string_view field_name, Objects&
     const auto index = bracket == field_name.npos
                            ? std::nullopt
                            : parse_number<std::size_t>(field_name.substr(bracket + 1, field_name.size() - bracket - 2));
+    if (bracket != field_name.npos && !index)
+        return;
     for (const FieldBase* field : behaviour.fields())
         if (field->name() == field_name.substr(0, bracket))
             for (std::size_t i = 0; i < field->objects().size(); ++i)

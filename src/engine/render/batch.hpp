@@ -4,6 +4,7 @@
 #include "engine/render/gl.hpp"
 #include "engine/render/shaders.hpp"
 
+#include <algorithm>
 #include <map>
 
 namespace engine {

@@ -4,6 +4,7 @@
 #include "framework/game_model.hpp"
 #include "game/lobby/hall_ui_manager.hpp"
 #include "game/match/ui_manager.hpp"
+#include "game/shop/my_shop.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/language_manager.hpp"
 #include "game/state/presentation.hpp"
@@ -71,8 +72,8 @@ void DialogPrompt::block() {
     btn_returnGame->on_click.clear();
     btn_returnGame->on_click(this, &DialogPrompt::ChangeAccount);
     label_of(*btn_returnGame).set_text_id("100514");
-    if (SceneObject* shop = world().find("panel_shop"))
-        shop->destroy();
+    if (MyShop* shop = MyShop::Instance())
+        shop->OnGoHomeClick();
 }
 
 void DialogPrompt::ChangeAccount() {

@@ -3,6 +3,8 @@
 #include "game/lobby/energy.hpp"
 #include "game/lobby/get_reward.hpp"
 #include "game/lobby/hall_ui_manager.hpp"
+#include "game/shop/my_bag.hpp"
+#include "game/shop/my_shop.hpp"
 #include "game/state/clocks.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/language_manager.hpp"
@@ -32,15 +34,15 @@ void HallUIManager::showPromptWithTitle(const std::string& strTitle, const std::
 }
 
 void HallUIManager::OnGoldClick() {
-    OnShopClick();
+    GetUI("panel_shop")->need<MyShop>().SetShopNowShowMode(MyShop::GoldPacks);
 }
 
 void HallUIManager::OnDiamondClick() {
-    OnShopClick();
+    GetUI("panel_shop")->need<MyShop>().SetShopNowShowMode(MyShop::DiamondPacks);
 }
 
-void HallUIManager::ShowBagInfo(int /*nShowIndex*/) {
-    GetUI("panel_bag");
+void HallUIManager::ShowBagInfo(int nShowIndex) {
+    GetUI("panel_bag")->need<MyBag>().showSelectInfo(nShowIndex);
 }
 
 void HallUIManager::OnEnergyClick() {
