@@ -3,7 +3,11 @@
 #include "engine/core/muted_errors.hpp"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
+
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +17,21 @@ namespace {
 bool fell_back_on_no_display() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+/// The graphics drivers lose memory each time that they are unloaded, so they stay until the process ends.
+void keep_drivers_loaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->push_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries)
+        for (const char* driver : {"_dri.so", "libEGL", "libGLX"})
+            if (library.find(driver) != std::string::npos)
+                dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 } // namespace
@@ -57,6 +76,7 @@ void GlWindow::open(const char* title, Pixels size, unsigned flags) {
     if (!context_)
         throw std::runtime_error(fmt::format(
             "cannot start OpenGL ES 2 ({}): install libgles2, libegl1, libgl1 and libgl1-mesa-dri", SDL_GetError()));
+    keep_drivers_loaded();
 }
 
 void GlWindow::make_current() const {

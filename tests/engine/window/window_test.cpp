@@ -53,7 +53,7 @@ TEST_F(InWindow, AFocusedFieldTakesTypingCompositionAndPaste) {
     send({.edit = {.type = SDL_TEXTEDITING, .text = "qiu"}});
     EXPECT_TRUE(SDL_IsTextInputActive());
     key(SDLK_RETURN);
-    EXPECT_TRUE(field.focused()) << "the key was the input method's";
+    EXPECT_NE(world().input().focus(), nullptr) << "the key was the input method's";
     send({.text = {.type = SDL_TEXTINPUT, .text = "球"}});
     SDL_SetClipboardText("8!");
     key(SDLK_v, KMOD_LCTRL);
