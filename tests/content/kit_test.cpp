@@ -6,8 +6,7 @@ class KitGallery : public testing::TestWithParam<app::Options> {};
 
 TEST_P(KitGallery, LoadsAndPassesTheAudit) {
     test::Play play(GetParam());
-    const std::string& language = GetParam().language;
-    play("trait {}", language == "zh_CN" ? "cn" : language == "zh_TW" ? "cnt" : "en");
+    play("wait 3"); // the boot loads the languages
     for (const char* name : {"gallery", "gallery_screen"}) {
         play("open Kit/{}", name);
         play("wait 1");
