@@ -1,6 +1,7 @@
 #include "app/game.hpp"
 #include "engine/core/device.hpp"
 #include "engine/package/resources.hpp"
+#include "engine/render/sprite_decoder.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/window/frame_pacer.hpp"
 #include "engine/window/window.hpp"
@@ -42,9 +43,13 @@ void play(app::Game& game, Window& window) {
 int main(int argc, char** argv) {
     try {
         const app::Options options = app::parse_options(argc, argv, false);
-        Window window("Baize", {options.width, options.height});
         app::Game game(options);
         device().open_url = Window::open_url;
+        // Opening the window takes about as long as decoding the first frame's pictures.
+        game.frame();
+        service<SpriteDecoder>().work_ahead(world().draw());
+        Window window("Baize", {options.width, options.height});
+        window.show(world().draw());
         if (const Sprite* icon = resources().sprite("Boot/icon"))
             window.set_icon(*icon);
         play(game, window);

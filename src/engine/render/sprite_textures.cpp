@@ -1,6 +1,7 @@
 #include "engine/render/sprite_textures.hpp"
 
-#include "engine/core/log.hpp"
+#include "engine/core/services.hpp"
+#include "engine/render/sprite_decoder.hpp"
 
 namespace engine {
 
@@ -12,28 +13,13 @@ constexpr std::size_t most_copies = 5;
 /// Beyond this many texels to a pixel, smooth filtering begins to skip some.
 constexpr float most_texels_per_pixel = 2.01f;
 
-Bitmap decode(const Sprite& sprite) {
-    Bitmap bitmap({1, 1});
-    log::contain([&] { bitmap = Bitmap::load(sprite.file); });
-    if (!sprite.opaque)
-        bitmap.premultiply();
-    return bitmap;
-}
-
-const Sprite* sprite_of(const DrawCommand& command) {
-    if (const auto* mesh = std::get_if<DrawMesh>(&command.shape))
-        return mesh->sprite;
-    const auto* sphere = std::get_if<DrawSphere>(&command.shape);
-    return sphere ? sphere->skin : nullptr;
-}
-
 } // namespace
 
 const gl::Texture& SpriteTextures::texture(const Sprite& sprite, Vec2 shown) {
     Entry& entry = entries_[&sprite];
     entry.last_frame = frame_;
     if (entry.copies.empty())
-        entry.copies.emplace_back(decode(sprite));
+        entry.copies.emplace_back(service<SpriteDecoder>().take(sprite));
     const Vec2 pixels = shown * sprite.covered.size();
     for (std::size_t copy = 0;; ++copy) {
         const gl::Texture& texture = entry.copies[copy];
