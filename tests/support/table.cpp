@@ -8,6 +8,10 @@ using engine::Vec2;
 
 void Table::enter_cleared(int mode) {
     (*this)("enter {}", mode);
+    clear_table();
+}
+
+void Table::clear_table() {
     for (int number = 1; number < game::ball_count; ++number)
         line_up(number);
 }

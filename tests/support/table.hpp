@@ -10,7 +10,8 @@ class Table : public Play {
 public:
     explicit Table(app::Options options = {}) : Play(std::move(options)) {}
 
-    /// Enters a mode and lines the object balls up along the near cushion, out of the way.
+    /// Lines the object balls up along the near cushion, out of the way.
+    void clear_table();
     void enter_cleared(int mode);
     /// Plays a shot to its end, and gives the state of play.
     driver::Json play_shot(double degrees, double pull, engine::Vec2 spin = {});

@@ -11,7 +11,6 @@ namespace {
 class myRankShow : public Behaviour {
     void on_create() override {
         const int level = state().m_nMyRankLevel, stars = state().m_nMyRankExp;
-        const bool last_tier = RankLadder::tier_of(level) == RankLadder::last_tier;
         spr_rank->set_sprite(fmt::format("Hall/RankInfo/spr_rank{}", RankLadder::tier_of(level)));
 
         const bool counted = stars > spr_star.size();
@@ -23,10 +22,7 @@ class myRankShow : public Behaviour {
         text_starCount.set_active(counted);
         text_starCount->set_text(fmt::format("x{}", stars));
 
-        text_rank.set_active(!last_tier);
-        text_rank->set_text(RankLadder::level_text(level));
-        text_rank->colour = RankLadder::level_colour(level);
-        spr_maxRank.set_active(last_tier);
+        show_level_name(level, *text_rank, spr_maxRank.object());
         show_lettering(*spr_maxRank, "spr_rankMax");
         if (object().path().find("panel_playerInfo") == std::string::npos)
             fit_to_long_screen(object());

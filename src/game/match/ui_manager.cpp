@@ -16,9 +16,6 @@ REGISTER_BEHAVIOUR(UIManager);
 
 namespace {
 
-constexpr Table<const char*, 6> m_strSingleLevelName{{"100432", "100433", "100434", "100435", "100436", "100437"}};
-constexpr Table<const char*, 8> m_strMatchLevelName{
-    {"100424", "100425", "100426", "100427", "100428", "100429", "100430", "100431"}};
 constexpr float match_title_size = 35;
 constexpr float tablet_view = 5; // half the height, in world units
 // Canvas units.
@@ -106,9 +103,9 @@ void UIManager::refreshTitle() {
     case GameModeLocalDouble:
         text_scoreShow->set_text(fmt::format("{}:{}", game.m_nLocalDoubleLeftWin, game.m_nLocalDoubleRightWin));
         break;
-    case GameModeAiLevel: text_scoreShow->set_text_id(m_strSingleLevelName[game.g_nAILevel]); break;
+    case GameModeAiLevel: text_scoreShow->set_text_id(room_name_id()); break;
     case GameModeMatch:
-        text_scoreShow->set_text_id(m_strMatchLevelName[game.g_nAILevel]);
+        text_scoreShow->set_text_id(room_name_id());
         text_scoreShow->font_size = match_title_size;
         break;
     case GameModeFreePractice: text_scoreShow->set_text_id("100465"); break;

@@ -10,6 +10,11 @@ SceneObject* open_template(const std::string& path, SceneObject& parent, const s
 /// Shrinks a dialog or a control where the screen is long and low.
 void fit_to_long_screen(SceneObject& object);
 
+/// Writes a rank level in its tier's colour; the last tier has a worded picture instead.
+void show_level_name(int level, ui::Text& name, SceneObject& last_tier_name);
+/// The text id of the opponent's room or the match room that is being played in.
+std::string room_name_id();
+
 std::string head_sprite(int head);
 /// Four digits.
 std::string draw_nickname();
