@@ -14,4 +14,7 @@ add_test(NAME Window.ShowsTheGameAndQuitsCleanly
          COMMAND xvfb-run -a -s "-screen 0 1024x768x24" ${PROJECT_SOURCE_DIR}/tests/window_test.sh $<TARGET_FILE:baize>
                  ${BAIZE_PYTHON})
 
+add_test(NAME Layering.TheStateIncludesNoScreen
+         COMMAND sh -c "! grep -rP '#include \"game/(?!state/|prelude)' ." WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/src/game/state)
+
 include(tests/tools.cmake OPTIONAL)

@@ -21,11 +21,17 @@ HttpRequest request_for(const DynResConfig& config, const std::string& userId) {
             json_text(GetResInfoReqBody), time_out};
 }
 
+/// A server may write null for a text that it does not have.
+std::string text_in(const Json& object, const char* key) {
+    const Json value = object.value(key, Json());
+    return value.is_null() ? "" : value.get<std::string>();
+}
+
 DynResInfo read_info(const Json& info) {
     const Json extra = info.value("extraInfo", Json::object());
-    DynResInfo read{info.value("version", 0), info.value("md5", ""), info.at("name")};
+    DynResInfo read{info.value("version", 0), text_in(info, "md5"), info.at("name")};
     if (extra.is_object())
-        read.extraInfo = {extra.value("hash", ""), extra.value("required", false), extra.value("firstUpdate", true)};
+        read.extraInfo = {text_in(extra, "hash"), extra.value("required", false), extra.value("firstUpdate", true)};
     return read;
 }
 
@@ -34,7 +40,7 @@ std::optional<GetResInfoRespData> read_reply(const std::string& text) {
     const Json data = CommonResponse.value("data", Json());
     GetResInfoRespData read;
     if (!data.is_null()) {
-        read.rootDownloadUrl = data.value("rootDownloadUrl", "");
+        read.rootDownloadUrl = text_in(data, "rootDownloadUrl");
         log::info("GetResInfoRequest resp.data：{}", read.rootDownloadUrl);
     }
     const int code = CommonResponse.value("code", 0);

@@ -89,7 +89,7 @@ bool CallAndroid::on_host_message(std::string_view method, const std::string& ar
     } else if (method == "PayResultFromAndroid") {
         PayCallback(argument);
     } else if (method == "CallBackCancelPay") {
-        pack_being_paid_.reset();
+        awaiting_payment_ = false; // the pack is kept, since the payment may go through all the same
     } else if (method == "getBillingGold" || method == "getQueryGold") {
         grant_named_pack(argument, method == "getQueryGold");
     } else {
@@ -117,12 +117,15 @@ void CallAndroid::CallPay(int payPlatform, const std::string& productId, const s
     if (!engine::host() || payment_pending())
         return;
     call("PayCallGoogle", {payPlatform, productId, amount, description, title, ext, orderid}, activity);
+    pack_being_paid_.reset();
     for (int pack = 0; pack < Tuning::list_buyDiamondGet.size(); ++pack)
         if (product_id(pack) == productId)
             pack_being_paid_ = pack;
+    awaiting_payment_ = true;
 }
 
 void CallAndroid::PayCallback(const std::string& isSuccess) {
+    awaiting_payment_ = false;
     const auto pack = std::exchange(pack_being_paid_, std::nullopt);
     if (!pack)
         return;

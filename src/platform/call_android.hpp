@@ -16,7 +16,7 @@ public:
     void CallPay(int payPlatform, const std::string& productId, const std::string& amount,
                  const std::string& description, const std::string& title, const std::string& ext,
                  const std::string& orderid);
-    bool payment_pending() const { return pack_being_paid_.has_value(); }
+    bool payment_pending() const { return awaiting_payment_; }
     /// The store's identifier of a diamond pack.
     static std::string product_id(int pack);
     /// And the one that the bridge and the payment service know it by.
@@ -51,6 +51,7 @@ private:
     Action androidVideoCallback;
     Action act_afterLogin, act_faildLogin;
     std::optional<int> pack_being_paid_;
+    bool awaiting_payment_ = false;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/clock.hpp"
 #include "engine/package/content_package.hpp"
 #include "engine/storage/save_files.hpp"
+#include "framework/ui_component.hpp"
 #include "game/state/game_manager.hpp"
 #include "host/desktop_host.hpp"
 
@@ -20,6 +21,8 @@ BareGame::BareGame() {
     instantiate("Entry/GameRoot");
     instantiate("Audio/SoundObject");
     frames(2);
+    FrameWork::GameRoot::Component<Billiard::UIComponent>().DestroyAll(); // the loading window
+    frames(1);
     game::state().Managerinit();
 }
 

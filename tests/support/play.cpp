@@ -2,6 +2,7 @@
 
 #include "driver/targets.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/scene/world.hpp"
 
 #include <gmock/gmock.h>
 
@@ -49,6 +50,11 @@ driver::Json Play::operator()(std::string_view command) {
     if (!answer["ok"].get<bool>())
         throw driver::Failure(fmt::format("{}: {}", command, answer["error"].get<std::string>()));
     return answer;
+}
+
+void Play::until_scene(std::string_view name) {
+    constexpr double patience = 30; // seconds
+    driver_->run_until([&] { return engine::world().scene_name() == name; }, patience, name);
 }
 
 bool Play::shown(std::string_view target) const {

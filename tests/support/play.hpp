@@ -22,6 +22,8 @@ public:
     /// For a command that is expected to fail.
     bool fails(std::string_view command) { return !driver_->run(command)["ok"].get<bool>(); }
 
+    /// Runs up to the frame in which that scene is made.
+    void until_scene(std::string_view name);
     bool shown(std::string_view target) const;
     std::string text(std::string_view target);
     /// Expects a clean audit. With BAIZE_SHOTS set to a folder, it also leaves a picture of that name there.

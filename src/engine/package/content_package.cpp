@@ -93,9 +93,11 @@ PackageResult ContentPackage::read_checked(const Entry& entry) const {
 }
 
 Future<PackageResult> ContentPackage::load(std::string_view path) const {
+    if (entries_.empty())
+        return done({fmt::format("no readable manifest is in {}", folder_.string())});
     const auto found = entries_.find(lower_case(path));
     if (found == entries_.end())
-        return done({fmt::format("no readable manifest in {} lists {}", folder_.string(), path)});
+        return done({fmt::format("the manifest in {} does not list it", folder_.string())});
     return done(read_checked(found->second));
 }
 
