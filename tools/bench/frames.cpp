@@ -16,7 +16,8 @@ void as_frames(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK_CAPTURE(frames, kit, {"wait 3", "open Kit/gallery", "wait 1"})->Apply(as_frames);
-BENCHMARK_CAPTURE(frames, lobby, {"until HallUIManager", "wait 3"})->Apply(as_frames);
+BENCHMARK_CAPTURE(frames, lobby_under_dialog, {"until HallUIManager", "wait 3"})->Apply(as_frames);
+BENCHMARK_CAPTURE(frames, lobby, {"until HallUIManager", "wait 3", "tap CLoseBtn", "wait 3"})->Apply(as_frames);
 BENCHMARK_CAPTURE(frames, table_aiming, {"enter 3", "wait 4"})->Apply(as_frames);
 BENCHMARK_CAPTURE(frames, table_break, {"enter 3", "wait 4", "shoot 0 1", "wait 0.2"})->Apply(as_frames);
 

@@ -2,6 +2,21 @@
 
 namespace engine {
 
+namespace {
+
+/// Leaves out what lies under a cover of the whole screen, so that its moving does no damage.
+PlacedList placed(DrawList list, Vec2 scale, const Rect& screen) {
+    PlacedList frame{std::move(list)};
+    for (const DrawCommand& command : frame.list.commands)
+        frame.footprints.push_back(footprint_of(command, scale, screen));
+    const auto hidden = static_cast<std::ptrdiff_t>(cover_of(frame, screen, frame.footprints.size()).value_or(0));
+    frame.list.commands.erase(frame.list.commands.begin(), frame.list.commands.begin() + hidden);
+    frame.footprints.erase(frame.footprints.begin(), frame.footprints.begin() + hidden);
+    return frame;
+}
+
+} // namespace
+
 Region Renderer::draw(DrawList list, Pixels size) {
     const Rect screen{Vec2(0), size};
     const bool resized = !target_ || target_->texture.size() != size;
@@ -9,9 +24,7 @@ Region Renderer::draw(DrawList list, Pixels size) {
         target_.emplace(size);
     scale_ = screen.max / list.canvas;
 
-    PlacedList next{std::move(list)};
-    for (const DrawCommand& command : next.list.commands)
-        next.footprints.push_back(footprint_of(command, scale_, screen));
+    PlacedList next = placed(std::move(list), scale_, screen);
     Region damage;
     std::size_t unchanged = 0;
     if (resized || next.list.canvas != shown_.list.canvas || next.list.background != shown_.list.background) {

@@ -152,6 +152,9 @@ TEST_F(Drawing, RedrawsOnlyWhatChanged) {
     const Region redrawn = draw(scene(14));
     ASSERT_EQ(redrawn.rects().size(), 1u);
     EXPECT_LT(area(redrawn.rects()[0]), 20 * 20);
+
+    draw({quad({{0, 0}, {50, 50}}, red), quad(canvas, blue)});
+    EXPECT_TRUE(draw({quad({{0, 0}, {90, 90}}, red), quad(canvas, blue)}).rects().empty()) << "it moved unseen";
 }
 
 TEST_F(Drawing, GivesAfterAnyChangesWhatAFullRedrawGives) {
