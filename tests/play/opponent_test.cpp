@@ -107,8 +107,8 @@ TEST_F(Opponent, SpoilsALongPotAtALowLevelButStillHitsTheBall) {
 
 TEST_F(Opponent, KicksOutOfASnookerButNotAcrossAMiddlePocket) {
     enter(3);
-    // Off either long cushion the way would lead into a middle pocket.
-    lay_out({{0, -1.5f, 0}, {1, 0, 0}, {target, 1.5f, 0}});
+    // Off either long cushion the way would end on the nose of a middle pocket.
+    lay_out({{0, -1.5f, 0}, {1, 0, 0}, {target, 2.1f, 0}});
     EXPECT_EQ(cue().CheckKuReboundForKickTargetBall({target}), no_aim_angle);
 
     hand_over({{0, -4, 0}, {1, -3.5f, 0}, {target, -1, 0}});
