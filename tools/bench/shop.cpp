@@ -24,12 +24,15 @@ void opening(benchmark::State& state, std::string_view tap) {
         driver::Driver driver(options);
         reach_lobby(driver);
         engine::Offscreen screen(size);
-        screen.renderer().draw(engine::world().draw(), size);
+        const auto draw = [&] {
+            screen.renderer().draw(engine::world().draw(), size);
+            screen.present();
+        };
+        draw();
 
         const auto start = std::chrono::steady_clock::now();
         bench::run(driver, {tap});
-        screen.renderer().draw(engine::world().draw(), size);
-        screen.present();
+        draw();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }

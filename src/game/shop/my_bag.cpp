@@ -36,7 +36,7 @@ void MyBag::on_create() {
     btn_decotory->on_click(this, &MyBag::OnDecotoryClick);
     btn_showAll->on_click(this, &MyBag::OnShowAllClick);
     btn_onlyShowIHave->on_click(this, &MyBag::OnOnlyShowIHaveClick);
-    bind_all(this, cue_tabs, &MyBag::show_cue_page);
+    bind_each(this, cue_tabs, {&MyBag::OnTotalCueClick, &MyBag::OnNormalCueClick, &MyBag::OnDiamondCueClick, &MyBag::OnBillCueClick, &MyBag::OnExchangeCueClick, &MyBag::OnMissionCueClick});
     mark_tab({btn_showAll, btn_onlyShowIHave}, state().g_bBagShowAll ? 0 : 1, main_tab_colours);
 
     show_half(false);
@@ -64,11 +64,11 @@ void MyBag::InitCueLayer() {
         ShowSelectCue(in_catalog_order.front().row);
 }
 
-void MyBag::show_cue_page(int page) {
-    if (page != all_cues_page || !cues->chosen())
-        show_first_cue(page);
+void MyBag::OnTotalCueClick() {
+    if (cues->chosen())
+        turn_cue_page(all_cues_page);
     else
-        turn_cue_page(page);
+        show_first_cue(all_cues_page);
 }
 
 void MyBag::showSelectInfo(int nShowIndex) {
@@ -157,9 +157,11 @@ void MyBag::show_time_left() {
     if (cues->chosen() != Item{AwardType::cue, m_nNowTimeCountCueIndex})
         return;
     const int total = std::max(m_nTimeCountTotal, 0);
-    cues->text_cueTimeLeave->set_text(fmt::format("{:02}:{:02}:{:02}", total / engine::seconds_per_hour,
-                                                  total % engine::seconds_per_hour / engine::seconds_per_minute,
-                                                  total % engine::seconds_per_minute));
+    const int hours = total / engine::seconds_per_hour;
+    const int minutes = total % engine::seconds_per_hour / engine::seconds_per_minute;
+    const int rest = total % engine::seconds_per_minute;
+    log::info("CueTimeCount, m_nTimeCountTotal:{}, nHouer:{}, nMinute:{}, nSecond:{}", total, hours, minutes, rest);
+    cues->text_cueTimeLeave->set_text(fmt::format("{:02}:{:02}:{:02}", hours, minutes, rest));
 }
 
 Routine MyBag::CueTimeCount() {

@@ -34,7 +34,12 @@ private:
     void use_with(const Item& item, ui::Button& button);
 
     void InitCueLayer();
-    void show_cue_page(int page);
+    void OnTotalCueClick();
+    void OnNormalCueClick() { show_first_cue(1); }
+    void OnDiamondCueClick() { show_first_cue(2); }
+    void OnBillCueClick() { show_first_cue(3); }
+    void OnExchangeCueClick() { show_first_cue(4); }
+    void OnMissionCueClick() { show_first_cue(5); }
     void show_half(bool decor);
     void OnCueClick();
     void OnDecotoryClick();

@@ -22,7 +22,7 @@ void MyShop::on_create() {
     btn_bill->on_click(this, [this] { OnShopModeClick(Exchange); });
     btn_energy->set_interactable(!EnergyClock::full());
     bind_all(this, list_btnShopMode, &MyShop::OnShopModeClick);
-    bind_all(this, cue_tabs, &MyShop::show_cue_page);
+    bind_each(this, cue_tabs, {&MyShop::OnNormalCueClick, &MyShop::OnDiamondCueClick, &MyShop::OnBillCueClick, &MyShop::OnExchangeCueClick, &MyShop::OnMissionCueClick});
 
     InitCueLayer();
     init_gold_packs();
@@ -48,7 +48,7 @@ bool MyShop::lists(const Item& item) const {
 void MyShop::InitCueLayer() {
     for (const Item& cue : listed(AwardType::cue))
         AddCueInPanel(series_of(cue_row(cue.row)) - 1, cue.row);
-    show_cue_page(0);
+    OnNormalCueClick();
 }
 
 void MyShop::show_cue_page(int page) {

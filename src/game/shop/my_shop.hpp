@@ -47,6 +47,11 @@ private:
     void OnShopModeClick(int nIndex);
     void InitCueLayer();
     void show_cue_page(int page);
+    void OnNormalCueClick() { show_cue_page(0); }
+    void OnDiamondCueClick() { show_cue_page(1); }
+    void OnBillCueClick() { show_cue_page(2); }
+    void OnExchangeCueClick() { show_cue_page(3); }
+    void OnMissionCueClick() { show_cue_page(4); }
     void remember_place(int page) const;
     void restore_place();
 
@@ -54,7 +59,13 @@ private:
     void InitExchange();
     void InitDecotoryExchange();
     void show_exchange_page(int page);
+    void OnNormalExchangeClick() { show_exchange_page(Supplies); }
+    void OnCueExchangeClick() { show_exchange_page(BillCues); }
+    void OnDecorateExchangeClick() { show_exchange_page(BillEffects); }
+    void OnTableExchangeClick() { show_exchange_page(BillTables); }
+    /// A cue, a shot effect or a pocket effect.
     void show_exchange_item(const Item& item);
+    void ShowNoExchangeCueInfo() { bill_items->choose_nothing(); }
     void show_exchanges_left();
     void renew_exchanges();
     void ExchangeProp(int nIndex);

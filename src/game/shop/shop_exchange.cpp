@@ -32,7 +32,7 @@ bool sold_for_bill(const Item& item) {
 } // namespace
 
 void MyShop::InitExchange() {
-    bind_all(this, exchange_tabs, &MyShop::show_exchange_page);
+    bind_each(this, exchange_tabs, {&MyShop::OnNormalExchangeClick, &MyShop::OnCueExchangeClick, &MyShop::OnDecorateExchangeClick, &MyShop::OnTableExchangeClick});
     bind_all(this, list_btnExchange, &MyShop::ExchangeProp);
     for (int row = 0; row < list_btnExchange.size(); ++row) {
         const SceneObject& card = list_btnExchange[row]->object();
@@ -67,7 +67,7 @@ void MyShop::show_exchange_page(int page) {
     panel_exchange_normal.set_active(page == Supplies);
     bill_items.set_active(page == BillCues || page == BillEffects);
     bill_tables.set_active(page == BillTables);
-    bill_items->choose_nothing();
+    ShowNoExchangeCueInfo();
     if (page == BillTables) {
         bill_tables->show_page(0);
     } else if (page != Supplies) {

@@ -145,6 +145,20 @@ TEST(Bag, SellsAndEquipsEveryItem) {
     }
 }
 
+TEST(Bag, ANewPlayerHasOneOfEachKindEquippedAlsoOnceTheGiftHasRunOut) {
+    test::Play play;
+    play("until NewPlayerRewardWindow");
+    play("wait 1");
+    play("tap NewPlayerRewardWindow.GetAwardBtn");
+    for (const int cue : {Tuning::m_nNewPlayerPackageCueIndex, 0}) {
+        EXPECT_THAT(equipped_rows(AwardType::cue), ElementsAre(cue));
+        for (const AwardType kind : {AwardType::shoot, AwardType::inHole, AwardType::Table})
+            EXPECT_THAT(equipped_rows(kind), ElementsAre(0));
+        play.restart("2025-06-12 12:00:00");
+        play("until HallUIManager");
+    }
+}
+
 TEST(Bag, WhatIsEquippedShowsOnTheTable) {
     Shopper play;
     const Item bought[] = {{AwardType::cue, 25}, {AwardType::shoot, 7}, {AwardType::inHole, 8}, {AwardType::Table, 5}};

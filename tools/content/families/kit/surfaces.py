@@ -1,5 +1,5 @@
 """What other things lie on: frames, panels, wells, ribbons and the backdrop."""
-from families.kit.drawing import INK, NIGHT, WELL_EDGE, box, centred, inset, shape, sprite
+from families.kit.drawing import INK, NIGHT, SOFT, WELL_EDGE, box, centred, inset, shape, sprite
 
 SHEET = (320, 320)
 RIBBONS = {"red": ("#7A1030", "#FFD15C"), "blue": ("#153C8C", "#FFD15C"), "gold": ("#B35A0E", "#FFFDF5")}
@@ -52,7 +52,7 @@ def ribbon(colour, shade, piping):
 def screen_furniture():
     width, height = TALLEST_SCREEN
     yield sprite("backdrop", TALLEST_SCREEN, box(0, 0, width, height, 0, "backdrop"),
-                 box(0, 0, width, height, 0, "lattice", opacity=.04), density=1)
+                 box(0, 0, width, height, 0, "lattice", opacity=.04), density=SOFT)
     yield sprite("top_bar", (64, 124), box(0, 8, 64, 116, 0, NIGHT, opacity=.45), box(0, 0, 64, 112, 0, "velvet"),
                  box(0, 0, 64, 50, 0, "gloss", opacity=.1), box(0, 110, 64, 6, 0, "brass"), slices=(8, 0, 8, 16))
     yield sprite("side_bar", (338, 64), box(0, 0, 331, 64, 0, "side-wood"), box(331, 0, 7, 64, 0, "gold-h"),
