@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 constexpr int sample_rate = 44100;
-constexpr int buffer_samples = 1024;          // 23 ms
-constexpr Uint32 largest_kept_clip = 4 << 20; // bytes
+constexpr int buffer_samples = 1024;               // 23 ms
+constexpr std::uintmax_t largest_effect = 1 << 20; // bytes
 
 /// Floating-point samples can sum to more than full scale, which leaves the limiter something to work on.
 bool open_device() {
@@ -45,7 +45,7 @@ DeviceMixer::~DeviceMixer() {
     if (!open_)
         return;
     Mix_SetPostMix(nullptr, nullptr);
-    channels_ = {};
+    music_.reset();
     effects_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -57,21 +57,6 @@ void DeviceMixer::finish_mix(void* mixer, unsigned char* bytes, int length) {
     self.limiter_.apply(samples);
     if (self.listener_)
         self.listener_(samples);
-}
-
-DeviceMixer::Samples DeviceMixer::samples_of(const std::string& clip) {
-    if (const auto kept = effects_.find(clip); kept != effects_.end())
-        return kept->second;
-    const auto file = resources().file(clip + ".wav");
-    Mix_Chunk* chunk = file ? Mix_LoadWAV(file->c_str()) : nullptr;
-    if (!chunk) {
-        log::missing("there is no sound '{}'", clip);
-        return nullptr;
-    }
-    const Samples samples(chunk, Mix_FreeChunk);
-    if (chunk->alen <= largest_kept_clip)
-        effects_[clip] = samples;
-    return samples;
 }
 
 std::optional<int> DeviceMixer::channel_of(Voice voice) const {
@@ -87,40 +72,67 @@ int DeviceMixer::vacant_channel() const {
     }));
 }
 
+bool DeviceMixer::start_effect(const std::filesystem::path& file, Voice voice, float volume, bool loop) {
+    auto& samples = effects_[file];
+    if (!samples)
+        samples.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+    if (!samples)
+        return false;
+    const int channel = vacant_channel();
+    Mix_HaltChannel(channel);
+    channels_[static_cast<std::size_t>(channel)] = {voice, loop};
+    Mix_Volume(channel, level(volume));
+    return Mix_PlayChannel(channel, samples.get(), loop ? -1 : 0) == channel;
+}
+
+bool DeviceMixer::start_music(const std::filesystem::path& file, Voice voice, float volume, bool loop) {
+    music_.reset(Mix_LoadMUS(file.c_str()), Mix_FreeMusic);
+    music_voice_ = voice;
+    Mix_VolumeMusic(level(volume));
+    return music_ && Mix_PlayMusic(music_.get(), loop ? -1 : 1) == 0;
+}
+
 Mixer::Voice DeviceMixer::play(const std::string& clip, float volume, bool loop) {
     if (!open_)
         return Mixer::play(clip, volume, loop);
-    const Samples samples = samples_of(clip);
-    if (!samples)
-        return 0;
-    const int channel = vacant_channel();
-    Mix_HaltChannel(channel);
-    channels_[static_cast<std::size_t>(channel)] = {++last_voice_, samples, loop};
-    Mix_Volume(channel, level(volume));
-    Mix_PlayChannel(channel, samples.get(), loop ? -1 : 0);
-    return last_voice_;
+    const Voice voice = ++last_voice_;
+    if (const auto file = resources().file(clip + ".wav")) {
+        const bool is_long = std::filesystem::file_size(*file) > largest_effect;
+        if (is_long ? start_music(*file, voice, volume, loop) : start_effect(*file, voice, volume, loop))
+            return voice;
+    }
+    log::missing("there is no sound '{}'", clip);
+    return 0;
 }
 
 void DeviceMixer::stop(Voice voice) {
-    Mixer::stop(voice);
-    if (const auto channel = channel_of(voice)) {
+    if (is_music(voice))
+        music_.reset();
+    else if (const auto channel = channel_of(voice))
         Mix_HaltChannel(*channel);
-        channels_[static_cast<std::size_t>(*channel)] = {};
-    }
+    else
+        Mixer::stop(voice);
 }
 
 void DeviceMixer::set_paused(Voice voice, bool paused) {
-    Mixer::set_paused(voice, paused);
-    if (const auto channel = channel_of(voice))
+    if (is_music(voice))
+        (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
+    else if (const auto channel = channel_of(voice))
         (paused ? Mix_Pause : Mix_Resume)(*channel);
+    else
+        Mixer::set_paused(voice, paused);
 }
 
 void DeviceMixer::set_volume(Voice voice, float volume) {
-    if (const auto channel = channel_of(voice))
+    if (is_music(voice))
+        Mix_VolumeMusic(level(volume));
+    else if (const auto channel = channel_of(voice))
         Mix_Volume(*channel, level(volume));
 }
 
 bool DeviceMixer::playing(Voice voice) const {
+    if (is_music(voice))
+        return Mix_PlayingMusic() && !Mix_PausedMusic();
     const auto channel = channel_of(voice);
     return channel ? Mix_Playing(*channel) && !Mix_Paused(*channel) : Mixer::playing(voice);
 }

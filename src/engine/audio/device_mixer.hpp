@@ -4,14 +4,18 @@
 #include "engine/audio/mixer.hpp"
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace engine {
 
 /// The mixer that sounds. On a machine without a sound device it is the silent one.
+///
+/// A long clip is music: it is read as it plays, and takes the place of the music before it.
 class DeviceMixer : public Mixer {
 public:
     using Listener = std::function<void(std::span<const float> samples)>;
@@ -27,15 +31,14 @@ public:
     bool playing(Voice voice) const override;
 
 private:
-    using Samples = std::shared_ptr<Mix_Chunk>;
-
     struct Channel {
         Voice voice = 0;
-        Samples samples;
         bool loop = false;
     };
 
-    Samples samples_of(const std::string& clip);
+    bool start_effect(const std::filesystem::path& file, Voice voice, float volume, bool loop);
+    bool start_music(const std::filesystem::path& file, Voice voice, float volume, bool loop);
+    bool is_music(Voice voice) const { return music_ && voice == music_voice_; }
     std::optional<int> channel_of(Voice voice) const;
     int vacant_channel() const;
     static void finish_mix(void* mixer, unsigned char* bytes, int length);
@@ -43,7 +46,9 @@ private:
     Listener listener_;
     Limiter limiter_;
     std::array<Channel, 48> channels_;
-    std::map<std::string, Samples> effects_; ///< music is too large to keep, and goes with its channel
+    std::map<std::filesystem::path, std::shared_ptr<Mix_Chunk>> effects_;
+    std::shared_ptr<_Mix_Music> music_;
+    Voice music_voice_ = 0;
     Voice last_voice_ = 0;
     bool open_ = false;
 };

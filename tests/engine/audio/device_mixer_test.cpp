@@ -50,11 +50,12 @@ TEST(DeviceMixer, PlaysRealSamplesAndKeepsABreakFromClipping) {
 }
 
 TEST(DeviceMixer, KeepsTrackOfVoicesWithAndWithoutADevice) {
-    for (const char* driver : {"dummy", "none-such"}) {
+    const char* tune = "Audio/BgmGame";
+    for (const auto& [driver, clip] : {std::pair{"dummy", click}, {"dummy", tune}, {"none-such", tune}}) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
         test::Stage stage;
         DeviceMixer mixer;
-        const Mixer::Voice music = mixer.play(click, 1, true);
+        const Mixer::Voice music = mixer.play(clip, 1, true);
         for (int i = 0; i < 100; ++i)
             mixer.play(click, 1, false);
         EXPECT_TRUE(mixer.playing(music)) << driver;
