@@ -51,8 +51,8 @@ void myGameControllerScript::on_start() {
              {screen.obj_rivalGameInfo.get(), screen.obj_PotedBallsGUI.get(), screen.obj_gameTitleBg.get()})
             unused->set_active(false);
     if (game.nGameMode != GameModeLuckyTarget && game.nGameMode != GameModeStageEditor) {
-        UIManager::LoadPrefebs("GameAnimations/daochu/GameStart", screen.object())
-            ->need<DelayDeleteMyself>()
+        screen.pop_up("GameAnimations/daochu/GameStart")
+            .need<DelayDeleteMyself>()
             .setDelayDeleteTime(start_banner_life);
         play_sound(Sound::AudioGameStart);
     }

@@ -129,6 +129,7 @@ void LocalDoubleResult::on_create() {
     btn_exitGame->on_click(this, &LocalDoubleResult::OnExitGameClick);
     btn_nextGame->on_click(this, &LocalDoubleResult::OnNextClick);
     show_series_score(*text_leftWinCount, *text_rightWinCount);
+    UIManager::Instance()->refreshTitle();
     fit_to_long_screen(object());
 }
 

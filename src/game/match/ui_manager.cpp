@@ -175,7 +175,7 @@ void UIManager::ResumePlusSide() {
 }
 
 void UIManager::ShowHoleRate(int nIndex, int nShowType) {
-    SceneObject& rating = *LoadPrefebs("GameAnimations/daochu/daikoupingjia", object());
+    SceneObject& rating = pop_up("GameAnimations/daochu/daikoupingjia");
     rating.set_local_position(
         Vec3(g_listHolePosInScreen.at(static_cast<std::size_t>(nIndex)) + Vec2(0, hole_rate_rise), 0));
     rating.need<HoleRate>().SetRateType(nShowType);
@@ -186,15 +186,15 @@ void UIManager::ShowHighRate(int nType) {
         return;
     m_bIsShowHightRate = true;
     play_sound(Sound::AudioHighRate);
-    LoadPrefebs("GameAnimations/daochu/gaojipingjia", object())->need<HighRate>().SetRateType(nType);
+    pop_up("GameAnimations/daochu/gaojipingjia").need<HighRate>().SetRateType(nType);
 }
 
 void UIManager::ShowConnectingCount(int nCount) {
     if (nCount <= 1)
         return;
     const bool short_run = nCount <= ConnectingShow::longest_short_run;
-    LoadPrefebs(short_run ? "GameAnimations/daochu/liangan2-4" : "GameAnimations/daochu/liangan5-8", object())
-        ->need<ConnectingShow>()
+    pop_up(short_run ? "GameAnimations/daochu/liangan2-4" : "GameAnimations/daochu/liangan5-8")
+        .need<ConnectingShow>()
         .SetShowType(nCount);
 }
 

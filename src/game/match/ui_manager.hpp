@@ -37,6 +37,8 @@ public:
     void HideShootPointSelect(Vec3 point);
     void ResumePlusSide();
 
+    /// Opens a banner over the table, and below any dialog.
+    SceneObject& pop_up(const std::string& path) const { return *LoadPrefebs(path, *obj_popUps); }
     void ShowHoleRate(int nIndex, int nShowType);
     void ShowHighRate(int nType);
     void ShowConnectingCount(int nCount);
@@ -73,6 +75,7 @@ private:
     static inline Ref<UIManager> instance;
     Field<ui::Button> btn_setting{this, "btn_setting"};
     Field<ui::Button> btn_selectSide{this, "btn_selectSide"};
+    Field<SceneObject> obj_popUps{this, "obj_popUps"};
     Field<SceneObject> spr_shootPoint{this, "spr_shootPoint"};
     Field<SceneObject> panel_showSelectSide{this, "panel_showSelectSide"};
     Field<MyShootSide> m_myShotSideControl{this, "m_myShotSideControl"};

@@ -43,8 +43,9 @@ void HoleRate::SetRateType(int nType) {
 }
 
 void PlayerTurnInfo::show(int player, TurnBannerAction action, int type) {
-    UIManager::LoadPrefebs("GameAnimations/daochu/kaiqiu", UIManager::Instance()->object())
-        ->need<PlayerTurnInfo>()
+    UIManager::Instance()
+        ->pop_up("GameAnimations/daochu/kaiqiu")
+        .need<PlayerTurnInfo>()
         .SetShowType(player, static_cast<int>(action), type);
 }
 

@@ -1,5 +1,6 @@
 // Every screen on the road of a match, in every language and screen shape.
 #include "game/lobby/hall_ui_manager.hpp"
+#include "game/match/ui_manager.hpp"
 #include "match.hpp"
 
 namespace {
@@ -25,6 +26,27 @@ TEST_P(MatchLooks, TheWayIn) {
     play("until VsPlayerAnimation");
     play("wait 1");
     play.audit("versus");
+}
+
+TEST_P(MatchLooks, ThePlayScreen) {
+    play.enter_cleared(GameModeAiLevel);
+    play("wait 0.4");
+    play.audit("game-on");
+    play.pot(1);
+    play.pot(9);
+    play("wait 0.3");
+    play.audit("groups");
+    play("until UIManager.spr_leftTimeLimit 60");
+    UIManager& screen = *UIManager::Instance();
+    for (int pocket = 0; pocket < 6; ++pocket)
+        screen.ShowHoleRate(pocket, pocket % 3);
+    screen.ShowHighRate(2);
+    screen.ShowConnectingCount(12);
+    play("wait 0.7");
+    play.audit("praise");
+    play("tap UIManager.btn_selectSide");
+    play("wait 2");
+    play.audit("spin");
 }
 
 TEST_P(MatchLooks, TheResults) {
