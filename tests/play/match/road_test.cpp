@@ -37,7 +37,14 @@ protected:
     test::Match play;
 };
 
-TEST_F(Road, ARankedMatchWonAndOneLost) {
+TEST_F(Road, TheWelcomeGiftThenARankedMatchWonAndOneLost) {
+    play.restart();
+    play("until NewPlayerRewardWindow");
+    play("wait 0.5");
+    play("tap NewPlayerRewardWindow.GetAwardBtn");
+    play("wait 1");
+    close_reward();
+    play.until_lobby();
     open_rank_panel();
     double_tap("RankWaitNew.btn_matchPlayer");
     EXPECT_EQ(play.gold(), 50000) << "nothing is charged while it searches";
