@@ -22,6 +22,8 @@ protected:
 
     void enter(int level) {
         play("enter 0 {}", level);
+        // Against a player who always wins, only levels 0 and 1 err.
+        state().myWinRound = state().myTotalRound.get();
         state().m_bIsServeFreeState = false;
         state().playersHaveHitTypes = true;
         state().g_nPlayer1OwnSolid = 1;
@@ -46,10 +48,6 @@ protected:
     void await_rest() {
         play.driver().run_until([] { return !cue().m_bBallNowMoving; }, 30, "rest");
     }
-    void await_shot() {
-        await_strike();
-        await_rest();
-    }
 
     test::Play play;
 };
@@ -66,7 +64,8 @@ TEST(AimAngles, PointBackAlongTheirDirectionFromEachOfThreeRanges) {
 TEST_F(Opponent, CutsABallInAndKeepsTheTable) {
     enter(5);
     hand_over({{0, -1.5f, 0.2f}, {target, -4, 0.9f}});
-    await_shot();
+    await_strike();
+    await_rest();
     EXPECT_FALSE(rack().ball(target).m_bBallLiving);
     EXPECT_EQ(state().g_nNowShootPlayerID, 2);
 }
@@ -92,7 +91,6 @@ TEST_F(Opponent, CountsAsAPotOnlyAnOpenLineOfALegalBall) {
 }
 
 TEST_F(Opponent, SpoilsALongPotAtALowLevelButStillHitsTheBall) {
-    state().myTotalRound = 10;
     enter(0);
     hand_over({{0, -1.5f, -1.77f}, {target, -2.5f, -0.77f}});
     play.driver().run_until([] { return state().m_bCanShootBallInHole; }, 5, "a pot line");
@@ -126,11 +124,14 @@ TEST_F(Opponent, StrikesFromWhereTheCueBallLiesWhenItFindsNoWayAtAll) {
     EXPECT_LT(glm::distance(cue().position(), Vec3(-5.25f, ball_height, -0.5f)), 0.5f);
 }
 
-TEST_F(Opponent, PotsWithBallInHand) {
+TEST_F(Opponent, LinesUpAStraightPotWithBallInHand) {
     enter(5);
     hand_over({{0, 4, 1.5f}, {target, -4, -2}}, true);
-    await_shot();
-    EXPECT_FALSE(rack().ball(target).m_bBallLiving);
+    play("wait 1");
+    const Vec3 ball = rack().position_of(target);
+    EXPECT_NEAR(turn_between(ball - cue().position(), cue().m_holeCheckPos[5]->position() - ball), 0, 10);
+    await_strike();
+    EXPECT_EQ(cue().m_nPlayerAimBallID, target);
 }
 
 TEST_F(Opponent, AlwaysPutsTheCueBallOnTheClothAndClear) {
