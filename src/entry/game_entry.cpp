@@ -1,6 +1,7 @@
 // The game-entry module: the boot loads it from the content package and calls LoadGameRoot.
 #include "engine/package/module.hpp"
 #include "framework/ui_component.hpp"
+#include "game/account/privacy.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/json_manager.hpp"
 #include "game/state/procedures.hpp"
@@ -17,7 +18,7 @@ Routine enter_lobby() {
     co_await until([&] { return dynamic_cast<Billiard::ProcedureLobby*>(&procedures.CurrentProcedure()) != nullptr; });
     state().Managerinit();
     JsonManager::Ins()->prepare_save_files();
-    world().load_scene("myHall");
+    enter_first_lobby();
     GameRoot::Component<Billiard::UIComponent>().DestroyUI(Billiard::loading_window_path);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/json.hpp"
 
+#include <climits>
+
 namespace engine {
 
 Json parse_json(std::string_view text) {
@@ -9,6 +11,14 @@ Json parse_json(std::string_view text) {
             throw std::runtime_error("the JSON is nested too deeply");
         return true;
     });
+}
+
+long long integer_in(const Json& value) {
+    if (!value.is_number_integer())
+        throw std::runtime_error("a whole number was expected");
+    if (value.is_number_unsigned())
+        return static_cast<long long>(std::min<unsigned long long>(value.get<unsigned long long>(), LLONG_MAX));
+    return value.get<long long>();
 }
 
 std::string json_text(const Json& value) {

@@ -8,6 +8,8 @@ using Json = nlohmann::ordered_json;
 
 /// Parses text from outside. Throws on bad JSON, and on nesting deep enough to exhaust the stack.
 Json parse_json(std::string_view text);
+/// Throws unless it is a whole number. One too large to hold reads as the largest.
+long long integer_in(const Json& value);
 /// Never fails: bytes that are not UTF-8 are replaced.
 std::string json_text(const Json& value);
 

@@ -2,6 +2,7 @@
 
 #include "engine/storage/preferences.hpp"
 #include "framework/game_model.hpp"
+#include "game/account/privacy.hpp"
 #include "game/lobby/hall_ui_manager.hpp"
 #include "game/match/ui_manager.hpp"
 #include "game/shop/my_shop.hpp"
@@ -78,7 +79,7 @@ void DialogPrompt::block() {
 
 void DialogPrompt::ChangeAccount() {
     engine::preferences().clear();
-    engine::preferences().set("qv_rh5w_agree_privacy", 1);
+    store_privacy_consent();
     HallUIManager::Instance()->GetUI("DialogRealName");
     object().destroy();
 }

@@ -110,10 +110,6 @@ void HallUIManager::checkTodayIsPass24h() {
     DailyAllowances().refresh();
 }
 
-void HallUIManager::greet() {
-    GetNewPlayerPackageCue();
-}
-
 void HallUIManager::updateProperty() {
     GameManager& game = state();
     for (ui::Text* counter : {textGold.get(), textLevelGold.get(), textMatchLevelGold.get()})

@@ -4,6 +4,9 @@
 
 namespace game {
 
+namespace StringSwitch {
+enum class IdAgeCheckResult;
+}
 class GetReward;
 class MyEnergyShow;
 
@@ -34,6 +37,16 @@ public:
     void SetCommentActive(bool bShow);
     void GoRateGameClick() {}
     void GoFightGameClick() {}
+
+    // account/real_name_gate.cpp
+    /// Opens what the player meets first: the real-name check, the ban on minors, the welcome gift or the sign-in.
+    void greet();
+    /// By the stored birth date: 1 adult, 0 minor, -1 when there is none.
+    static int GetIDIsAudlt();
+    bool IsShowRealName();
+    void OpenRealNamePanel();
+    static Routine JudgeOpenRealNamePanel();
+    void OnGameStart();
 
     // hall_screens.cpp: opening other screens.
     static SceneObject* LoadPrefebs(const std::string& name, SceneObject& getTransform);
@@ -87,8 +100,9 @@ private:
     void on_frame() override;
     void introduce_player();
     void reopen_panel_for_rematch();
-    void greet();
     static void checkTodayIsPass24h();
+    /// Looks at a verified minor again: one who has come of age is recorded as adult, and one who has not is barred.
+    StringSwitch::IdAgeCheckResult review_minor();
 
     void bind_screen_buttons();
     void listen_to_hooks();

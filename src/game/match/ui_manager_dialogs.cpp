@@ -14,6 +14,7 @@ namespace game {
 void UIManager::listen_to_hooks() {
     ScreenHooks& hooks = state().hooks;
     hooks.cue_power_changed(this, [this] { spr_myNewSlider->TestForSetMaxCue(); });
+    hooks.rating_prompt_due(this, [this] { GetUI("panel_Comment"); });
     hooks.diamonds_bought(this, [this](int count, bool) {
         GetReward::show(object(), static_cast<int>(AwardType::diamond), count);
         showPrompt(text_of("100503"), true);

@@ -1,0 +1,133 @@
+#include "engine/core/json.hpp"
+#include "engine/net/http.hpp"
+#include "engine/net/settings.hpp"
+#include "engine/ui/input_field.hpp"
+#include "game/lobby/hall_ui_manager.hpp"
+#include "game/state/game_manager.hpp"
+#include "game/state/items.hpp"
+#include "game/state/language_manager.hpp"
+#include "game/state/presentation.hpp"
+
+namespace game {
+
+using engine::Json;
+
+namespace {
+
+constexpr double watchdog_seconds = 7;
+constexpr int http_ok = 200;
+constexpr int prompt_font_size = 55;
+
+enum RedeemPropType { Gold = 0, Bill = 6, Diamonds = 17 };
+enum RedeemResult { NoContact = -2, Redeemed = 0, InvalidCode = 1, SpentCode = 3 };
+
+struct RedeemGrant {
+    long long propType = 0;
+    long long sendCnt = 0;
+
+    void pay() const {
+        switch (propType) {
+        case Gold: return grant(AwardType::gold, sendCnt);
+        case Bill: return grant(AwardType::bill, sendCnt);
+        case Diamonds: return grant(AwardType::diamond, std::min<long long>(sendCnt, INT_MAX));
+        }
+    }
+};
+
+struct RedeemReply {
+    long long code = NoContact;
+    std::vector<RedeemGrant> grants;
+};
+
+/// None for a reply that cannot be read. An amount that is negative or no whole number is left out.
+std::optional<RedeemReply> read_reply(const std::string& body) try {
+    const Json json = engine::parse_json(body);
+    RedeemReply reply{engine::integer_in(json.at("code")), {}};
+    if (reply.code != Redeemed)
+        return reply;
+    for (const Json& entry : json.at("data").get_ref<const Json::array_t&>()) {
+        const long long kind = engine::integer_in(entry.at("propType"));
+        if (const Json& amount = entry.at("sendCnt"); amount.is_number_unsigned())
+            reply.grants.push_back({kind, engine::integer_in(amount)});
+    }
+    return reply;
+} catch (const std::exception&) {
+    return std::nullopt;
+}
+
+/// Sends a redeem code to the maker's service, and grants what that lists. The code is never logged.
+class DialogGetCode : public Behaviour {
+    void on_create() override {
+        btn_close->on_click(this, &DialogGetCode::CloseDialog);
+        btn_getCode->on_click(this, &DialogGetCode::SuregetCode);
+        input_inputField->on_end_edit(this, &DialogGetCode::End_InputContent);
+        set_text_ids(TextAry, {"100446", "100447", "100448"});
+        fit_to_long_screen(object());
+    }
+
+    void CloseDialog() { object().destroy(); }
+    void End_InputContent(const std::string& inp) { str_myGetCode = inp; }
+
+    void SuregetCode() {
+        if (cor_askgetCodeTimeOut.running())
+            return;
+        if (str_myGetCode.empty())
+            return HallUIManager::Instance()->showPrompt(text_of("100449"), true);
+        obj_waiting.set_active(true);
+        const Json message{{"userID", state().m_strRandAccountID},
+                           {"cdk", str_myGetCode},
+                           {"productCode", "1010"},
+                           {"packageChannel", "8"}};
+        cor_askgetCodeTimeOut = start(WiteForgetCodeTimeOut());
+        cor_getCode = start(SendgetCodeInfo(engine::settings().url("redeem_service", "/cdk/getCode/single"),
+                                            engine::json_text(message)));
+    }
+
+    Routine SendgetCodeInfo(std::string strUrl, std::string strSendMsg) {
+        const auto sent =
+            engine::http().send({.url = strUrl, .content_type = "application/json;charset=utf-8", .body = strSendMsg});
+        const engine::HttpReply reply = co_await sent;
+        if (!reply.ok() || reply.status != http_ok)
+            getCodeResult({});
+        else if (const auto read = read_reply(reply.body))
+            getCodeResult(*read);
+    }
+
+    Routine WiteForgetCodeTimeOut() {
+        co_await seconds(watchdog_seconds);
+        cor_getCode.stop();
+        getCodeResult({});
+    }
+
+    void getCodeResult(const RedeemReply& reply) {
+        cor_askgetCodeTimeOut.stop();
+        obj_waiting.set_active(false);
+        HallUIManager& lobby = *HallUIManager::Instance();
+        const auto titled = [&](const char* title, const char* text) {
+            lobby.showPromptWithTitle(text_of(title), text_of(text), true, prompt_font_size);
+        };
+        switch (reply.code) {
+        case Redeemed:
+            titled("100472", "100473");
+            std::ranges::for_each(reply.grants, &RedeemGrant::pay);
+            return CloseDialog();
+        case InvalidCode: return titled("100474", "100475");
+        case SpentCode: return titled("100474", "100476");
+        case NoContact: return lobby.showPrompt(text_of("100477"), true);
+        default: return lobby.showPrompt(text_of("100478"), true);
+        }
+    }
+
+    std::string str_myGetCode;
+    Field<ui::Button> btn_close{this, "btn_close"};
+    Field<ui::Button> btn_getCode{this, "btn_getCode"};
+    Field<ui::InputField> input_inputField{this, "input_inputField"};
+    Field<SceneObject> obj_waiting{this, "obj_waiting"};
+    FieldList<ui::Text> TextAry{this, "TextAry"};
+    RoutineHandle cor_getCode, cor_askgetCodeTimeOut;
+};
+REGISTER_BEHAVIOUR(DialogGetCode);
+
+} // namespace
+
+} // namespace game

@@ -1,0 +1,81 @@
+#include "game/state/define_data.hpp"
+#include "game/state/language_manager.hpp"
+#include "play/account/account.hpp"
+#include "support/loopback_server.hpp"
+#include "support/settings_file.hpp"
+
+namespace {
+
+using game::state;
+using game::text_of;
+using test::LoopbackServer;
+
+const std::string path = "/cdk/getCode/single";
+
+void open_and_type(test::Account& play, std::string_view code) {
+    play("tap HallUIManager.btn_myGetCode");
+    play("wait 0.5");
+    play.fill("DialogGetCode.input_inputField", code);
+}
+
+struct Redeem : testing::Test {
+    LoopbackServer server;
+    test::SettingsFile settings{{{"redeem_service", server.address()}}};
+    test::Account play{{.config = settings.path()}};
+};
+
+TEST_F(Redeem, GrantsOnlySoundAmountsOfKnownKinds) {
+    server.answer(path, {R"({"code":0,"data":[{"propType":0,"sendCnt":5000},{"propType":17,"sendCnt":20},
+        {"propType":6,"sendCnt":7},{"propType":5,"sendCnt":9},{"propType":0,"sendCnt":-300},
+        {"propType":17,"sendCnt":1.5},{"propType":17,"sendCnt":"4"}]})"});
+    const std::string code = R"(GIFT","cdk":"\礼)";
+    open_and_type(play, code);
+    const long gold = play.gold();
+    const int diamonds = state().myDiamond;
+    const game::BigInt bills = game::DefineData::Ins()->GetSuperMoney.get();
+    play("tap DialogGetCode.btn_getCode");
+    EXPECT_EQ(play.take_prompt(), text_of("100473"));
+
+    EXPECT_EQ(play.gold(), gold + 5000);
+    EXPECT_EQ(play.text("HallUIManager.textDiamond"), std::to_string(diamonds + 20));
+    EXPECT_EQ(game::DefineData::Ins()->GetSuperMoney.get(), bills + 7);
+    EXPECT_FALSE(play.shown("DialogGetCode"));
+    const auto request = server.requests().at(0);
+    EXPECT_EQ(request.headers.at("Content-Type"), "application/json;charset=utf-8");
+    EXPECT_EQ(engine::parse_json(request.body),
+              (engine::Json{{"userID", ""}, {"cdk", code}, {"productCode", "1010"}, {"packageChannel", "8"}}));
+    play.expect_no_trace_of("GIFT");
+}
+
+TEST_F(Redeem, EveryFailureHasItsPromptAndLeavesTheDialogOpen) {
+    const std::pair<LoopbackServer::Reply, const char*> cases[] = {
+        {{R"({"code":1})"}, "100475"},
+        {{R"({"code":3})"}, "100476"},
+        {{R"({"code":2})"}, "100478"},
+        {{R"({"code":0,"data":[]})", 503}, "100477"},
+        {{"<html>"}, "100477"},
+        {{R"({"code":0,"data":[{"propType":0,"sendCnt":50)"}, "100477"},
+        {{R"({"code":0,"data":[{"propType":0,"sendCnt":50},{"propType":0}]})"}, "100477"},
+        {{R"({"code":0,"data":[{"propType":0,"sendCnt":50}]})", 200, true}, "100477"}};
+    open_and_type(play, "GIFT");
+    const long gold = play.gold();
+    for (const auto& [reply, text_id] : cases) {
+        server.answer(path, reply);
+        play("tap DialogGetCode.btn_getCode");
+        EXPECT_EQ(play.take_prompt(), text_of(text_id)) << reply.body;
+    }
+    EXPECT_EQ(play.gold(), gold);
+}
+
+TEST(RedeemWithoutAService, FailsAtOnce) {
+    test::Account play;
+    open_and_type(play, "");
+    play("tap DialogGetCode.btn_getCode");
+    EXPECT_EQ(play.take_prompt(), text_of("100449"));
+    play.fill("DialogGetCode.input_inputField", "GIFT");
+    play("tap DialogGetCode.btn_getCode");
+    play("until DialogPrompt 0.1");
+    EXPECT_EQ(play.take_prompt(), text_of("100477"));
+}
+
+} // namespace
