@@ -11,6 +11,9 @@ target_link_libraries(baize-drive PRIVATE baize_driver)
 baize_program(baize-opponent tools/opponent/main.cpp)
 target_link_libraries(baize-opponent PRIVATE baize_driver)
 
+baize_program(baize-prove tools/prove/main.cpp)
+target_link_libraries(baize-prove PRIVATE baize_driver)
+
 find_package(benchmark REQUIRED)
 baize_sources(bench_sources tools/bench)
 if(bench_sources)
