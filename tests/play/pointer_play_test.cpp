@@ -59,6 +59,18 @@ TEST_P(PointerPlay, PlacesAimsAndPotsInEveryKindOfGame) {
     }
 }
 
+TEST_P(PointerPlay, WinsAFrameAgainstTheOpponent) {
+    play.enter_cleared(GameModeAiLevel);
+    for (int number = 1; number <= black_number; ++number) {
+        play("place {} 4.6 1.34", number);
+        play("place 0 3.9 0.64");
+        play.driver().tap(play.on_screen(play.place_of(number)));
+        stroke(0.15f);
+        ASSERT_EQ(play("settle")["won"], number == black_number) << number;
+    }
+    play("until CongratulationWin");
+}
+
 TEST_P(PointerPlay, ABallInHandStopsShortOfAnother) {
     play.enter_cleared(GameModeFreePractice);
     play("place 1 -4 -0.52");

@@ -182,7 +182,7 @@ void UIManager::ShowHoleRate(int nIndex, int nShowType) {
 }
 
 void UIManager::ShowHighRate(int nType) {
-    if (m_bIsShowHightRate || (nType == 0 && ++nShowLuckyOpenBallRateNeedCount <= 1))
+    if (m_bIsShowHightRate || (nType == PotOnTheBreak && ++nShowLuckyOpenBallRateNeedCount <= 1))
         return;
     m_bIsShowHightRate = true;
     play_sound(Sound::AudioHighRate);

@@ -42,10 +42,15 @@ public:
     void ShowHoleRate(int nIndex, int nShowType);
     void ShowHighRate(int nType);
     void ShowConnectingCount(int nCount);
-    // The screen shows nothing of the opponent's thinking.
+    // Hooks for which the screen has nothing to show.
     void ShowNowAISearchState(bool) const {}
     void ShowNowAIActionState(bool) const {}
+    void ShowAIActionState(bool) const {}
     void ShowAnglePlus(float, float) const {}
+    void ShowPowerPlus(float, float, float) const {}
+    void OnShowWin() const {}
+    void OnShowLose() const {}
+    void OnSureTargetBallID() const {}
     void showLeftTimeLimit(int nTime) { show_time_limit(*spr_leftTimeLimit, *txt_leftTimeLimit, nTime); }
     void showRightTimeLimit(int nTime) { show_time_limit(*spr_righttTimeLimit, *txt_rightTimeLimit, nTime); }
     void hideLeftTimeLimit() { spr_leftTimeLimit.set_active(false); }

@@ -5,6 +5,7 @@
 #include "game/state/audio_manager.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/table/cue_ball_controller.hpp"
+#include "game/table/pop_ups.hpp"
 #include "game/table/put_balls_for_start_script.hpp"
 #include "game/table/remaining_balls.hpp"
 #include "game/table/table_cosmetics.hpp"
@@ -119,22 +120,24 @@ void FreezeYPosition::pot_in_contest(const SceneObject& pocket, int pocket_index
     if (match.m_bIsMakeSureBallColor)
         (is_solid(number()) ? match.g_noTypesInHoleSolid : match.g_noTypesInHoleStriped) = true;
     else
-        screen.ShowHighRate(0);
+        screen.ShowHighRate(PotOnTheBreak);
     ++(is_solid(number()) ? match.g_solidInHole : match.g_stripedInHole);
     if (!is_shooters_ball(number()))
         return;
     match.g_validInHole = true;
     ++match.g_nConnectingTargetBallCount;
     if (++match.g_nOneShootInHoleTargetBallCount > 1)
-        screen.ShowHighRate(1);
+        screen.ShowHighRate(TwoInOneShot);
 }
 
 void FreezeYPosition::judge_black() const {
     const GameManager& match = state();
     const bool earned = shooter_is_on_black() && !match.g_bHasFault;
+    if (!shooter_is_on_black())
+        log::info("{}", !match.playersHaveHitTypes ? "failed 6" : match.g_bNowShooterSolids ? "failed 4" : "failed 5");
     end_frame(earned);
     if (earned && match.g_nConnectingTargetBallCount >= praised_run)
-        UIManager::Instance()->ShowHighRate(2);
+        UIManager::Instance()->ShowHighRate(FinishingRun);
 }
 
 void FreezeYPosition::pot_alone(const SceneObject& pocket) {
@@ -160,10 +163,10 @@ void FreezeYPosition::RefreshGameBall() {
 
 std::optional<int> FreezeYPosition::pot_rating() const {
     if (!m_bIsCueBallCollision)
-        return 2;
+        return CombinationPot;
     if (m_fMoveDistance >= long_pot)
-        return 1;
-    return m_bIsCollision ? std::nullopt : std::optional(0);
+        return LongPot;
+    return m_bIsCollision ? std::nullopt : std::optional<int>(DirectPot);
 }
 
 void FreezeYPosition::showInHoleSpecial(const SceneObject& objParent) const {

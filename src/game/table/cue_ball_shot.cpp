@@ -116,7 +116,9 @@ void CueBallController::choose_time_step(int shown_power) {
     const bool fast = match.g_nCanSetSpeedTooFastChangeFixTime && shown_power > fast_power;
     if (!spun && !fast)
         return;
-    log::info("fast time step at power {}, m_fSidePlusPercent is {}", shown_power, match.m_fSidePlusPercent);
+    if (!spun)
+        log::info("speed is too fast, need change fixDeltaTime");
+    log::info("m_fSidePlusPercent is {}", match.m_fSidePlusPercent);
     m_bChangeFixDeltaTime = true;
     world().time_scale = fast_time_scale;
     world().physics_step = fast_step(shown_power, match.m_fSidePlusPercent, m_bBallCollideFirst);

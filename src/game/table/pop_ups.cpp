@@ -38,7 +38,7 @@ void HighRate::SetRateType(int nType) {
 
 void HoleRate::SetRateType(int nType) {
     show_lettering(*spr_mainImg, fmt::format("spr_great{}", nType));
-    if (nType > 0)
+    if (nType != DirectPot)
         show_lettering(*spr_effectImg, fmt::format("spr_great{}", nType));
 }
 

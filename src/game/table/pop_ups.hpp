@@ -26,7 +26,9 @@ private:
     FieldList<ui::Image> ImageAry{this, "ImageAry"};
 };
 
-/// Praise: 0 for a pot on the break, 1 for two in one shot, 2 for finishing with a run.
+enum HighRateType { PotOnTheBreak, TwoInOneShot, FinishingRun };
+
+/// The banner of praise for a shot.
 class HighRate : public TablePopUp {
 public:
     static Ref<HighRate> Instance() { return instance; }
@@ -39,7 +41,10 @@ private:
     Field<ui::Image> spr_mainImg{this, "spr_mainImg"};
 };
 
-/// The word at a pocket: 0 for a clean pot, 1 for a long one, 2 for one that the cue ball never touched.
+/// A direct pot touched no cushion; a combination is a ball that the cue ball never touched.
+enum HoleRateType { DirectPot, LongPot, CombinationPot };
+
+/// The word at a pocket.
 class HoleRate : public TablePopUp {
 public:
     void SetRateType(int nType);

@@ -18,11 +18,16 @@ constexpr float f_shootCueBallPlsuDis = 0.34f; // how far the cue follows throug
 constexpr float strike_seconds = 0.3f, contact_seconds = 0.27f;
 constexpr float ai_draw_seconds = 0.5f, ai_strike_delay = 0.6f;
 constexpr float break_boost = 1.12f;
+// Powers, as the slider shows them. A break at exactly the knee of the curve is shown as a stronger one.
+constexpr int curve_knee = 200, curve_end = 260, shown_at_knee = 230;
 
-/// The break is livelier than the plain strength, most of all from a power above 200.
+/// The break is livelier than the plain strength, most of all from a power above the knee.
 float break_strength(float strength, int power) {
-    const float curved = power < 200 ? strength * 1.2f : power > 200 && power < 260 ? 0.33f * strength + 174 : strength;
-    return curved * break_boost;
+    if (power < curve_knee)
+        strength *= 1.2f;
+    else if (power > curve_knee && power < curve_end)
+        strength = 0.33f * strength + 174;
+    return strength * break_boost;
 }
 
 int strike_sound(float pull) {
@@ -159,7 +164,8 @@ float myNewSlider::strength_of_release() {
     const float strength = maxCueFouce * m_fPowerPercent;
     if (GetCueBallController().m_bIsCollisionBall)
         return strength;
-    const int power = std::exchange(m_nPower, m_nPower == 200 ? 230 : m_nPower);
+    const int power = std::exchange(m_nPower, m_nPower == curve_knee ? shown_at_knee : m_nPower);
+    text_powerValue->set_number(m_nPower);
     return break_strength(strength, power);
 }
 

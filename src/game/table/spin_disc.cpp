@@ -11,10 +11,10 @@ REGISTER_BEHAVIOUR(MyShootSide);
 void MyShootSide::on_create() {
     btn_resetSide->on_click(this, &MyShootSide::resumeSidePoint);
     btn_sureSide->on_click(this, &MyShootSide::SureSide);
-    btn_leftMax->on_click(this, [this] { select_rim({-1, 0}); });
-    btn_rightMax->on_click(this, [this] { select_rim({1, 0}); });
-    btn_upMax->on_click(this, [this] { select_rim({0, 1}); });
-    btn_downMax->on_click(this, [this] { select_rim({0, -1}); });
+    btn_leftMax->on_click(this, &MyShootSide::selectLeftMax);
+    btn_rightMax->on_click(this, &MyShootSide::selectRightMax);
+    btn_upMax->on_click(this, &MyShootSide::selectUpMax);
+    btn_downMax->on_click(this, &MyShootSide::selectDownMax);
 }
 
 void MyShootSide::on_start() {

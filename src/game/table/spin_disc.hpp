@@ -11,6 +11,10 @@ public:
 
     void resumeSidePoint();
     void SureSide();
+    void selectLeftMax() { select_rim({-1, 0}); }
+    void selectRightMax() { select_rim({1, 0}); }
+    void selectUpMax() { select_rim({0, 1}); }
+    void selectDownMax() { select_rim({0, -1}); }
     void setPointInitPos() { m_vec2InitPt = Vec2(0); }
 
     void on_pointer_down(const engine::PointerEvent& event) override;

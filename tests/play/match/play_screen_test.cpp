@@ -63,6 +63,7 @@ TEST_F(PlayScreen, OnlyTheBreakHasThePowerCurve) {
         slider().TestForSetMaxCue();
         stroke({slider().pull_point((static_cast<float>(one.power) + 0.5f) / static_cast<float>(one.total))});
         EXPECT_NEAR(cue_ball().m_fCueMoveDistance, one.strength, 0.05);
+        EXPECT_EQ(play("text myNewSlider.text_powerValue")["text"], std::to_string(one.power == 200 ? 230 : one.power));
         play("wait 0.2");
         EXPECT_EQ(play("table")["moving"], false) << "the cue is still on its way";
         play("wait 0.1");
