@@ -36,4 +36,11 @@ void DailyAllowances::refresh() const {
         wheel_spins_left = wheel_spins_a_day;
 }
 
+bool level_gift_waiting() {
+    for (int level = 1; level <= state().m_nMyAccountLevel; ++level)
+        if (level_package_taken(level) == 0)
+            return true;
+    return DailyAllowances().daily_package_taken == 0;
+}
+
 } // namespace game

@@ -31,4 +31,7 @@ inline StoredInt level_package_taken(int level) {
     return {"qv_dorvu_get_level_package_" + std::to_string(level)};
 }
 
+/// The daily package, or that of a level reached, has not been taken.
+bool level_gift_waiting();
+
 } // namespace game

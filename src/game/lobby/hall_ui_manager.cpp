@@ -2,6 +2,7 @@
 
 #include "engine/storage/preferences.hpp"
 #include "framework/game_model.hpp"
+#include "game/daily/wheel.hpp"
 #include "game/lobby/daily_allowances.hpp"
 #include "game/lobby/energy.hpp"
 #include "game/state/audio_manager.hpp"
@@ -9,6 +10,7 @@
 #include "game/state/items.hpp"
 #include "game/state/language_manager.hpp"
 #include "game/state/presentation.hpp"
+#include "game/state/shot_bonus.hpp"
 #include "platform/call_android.hpp"
 
 namespace game {
@@ -25,13 +27,6 @@ constexpr int own_pay_platform = 5;
 constexpr const char* head_drawn_key = "qv_selkwarth_head_index";
 // Canvas units to the right of the button before.
 constexpr float rate_button_step = 120, fight_button_step = 300, lone_fight_button_step = 180;
-
-float experience_share() {
-    const int next = state().m_nMyAccountLevel + 1;
-    if (next > Tuning::top_account_level)
-        return 1;
-    return static_cast<float>(state().m_nMyAccountExp) / static_cast<float>(Tuning::list_accountLevelUpNeedExp[next]);
-}
 
 } // namespace
 
@@ -51,6 +46,7 @@ void HallUIManager::on_create() {
     game.m_nPayPlatformIndex = own_pay_platform;
     btnSetting.object().set_local_position(btn_myGetCode.object().local_position());
     game.CheckTimeCueOver(-1);
+    Wheel::settle();
 
     bind_screen_buttons();
     bind_mode_buttons();
@@ -136,13 +132,8 @@ void HallUIManager::refreshMyCueImg() {
 }
 
 void HallUIManager::CheckLevelNewPointShow() {
-    const int level = state().m_nMyAccountLevel;
-    if (level == 0)
-        return;
-    bool waiting = DailyAllowances().daily_package_taken == 0;
-    for (int reached = 1; reached <= level; ++reached)
-        waiting = waiting || level_package_taken(reached) == 0;
-    btn_showLevelReward.object().at("spr_haveNew").set_active(waiting);
+    if (state().m_nMyAccountLevel > 0)
+        btn_showLevelReward.object().at("spr_haveNew").set_active(level_gift_waiting());
 }
 
 void HallUIManager::LevelUpPrompt() {

@@ -90,6 +90,7 @@ public:
     void InitData(int RoomNum, int BgLevel, int TableLevel, int GolfLevel, int BuddyLevel);
     void UpdateRedPoint();
     void OnBilliardRoomClick();
+    void open_venue();
     void MoveOut();
     void MoveIn();
     void HideRankWait();
@@ -115,7 +116,6 @@ private:
 
     void LoadLongScreen();
     void fit_controls_to_long_screen();
-    void open_venue();
 
     static inline Ref<HallUIManager> instance;
 

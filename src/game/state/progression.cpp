@@ -1,7 +1,7 @@
 // Account levels, the player's shot values and the opponent's allowance for the player.
-#include "game/state/define_data.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/rank_ladder.hpp"
+#include "game/state/shot_bonus.hpp"
 
 namespace game {
 
@@ -49,16 +49,12 @@ void GameManager::CheckRankLevelUp() {
 
 void GameManager::InitPlayerProperty() {
     const CueAttribute& cue = listCueAttribute.at(m_nUseCueIndex);
-    const DefineData& venue = *DefineData::Ins();
-    const int level = m_nMyAccountLevel;
-    playerLimitTime = venue.PlayerRoomTime + static_cast<float>(cue.nTime + list_accountLevelPlusTime[level]);
+    const ShotBonus bonus = ShotBonus::total();
+    playerLimitTime = bonus.time + static_cast<float>(cue.nTime);
     m_nCuePower = cue.nStrength;
-    m_nTotalLineLength =
-        static_cast<float>(cue.nLineLength + venue.PlayerRoomAim + list_accountLevelPlusLineLength[level]) *
-        line_length_per_point;
+    m_nTotalLineLength = static_cast<float>(cue.nLineLength + bonus.aim) * line_length_per_point;
     g_bUseSuperLine = false;
-    m_fPlusSideToCueBallAngle =
-        static_cast<float>(cue.nSide + venue.PlayerRoomRotate + list_accountLevelPlusSide[level] + base_spin);
+    m_fPlusSideToCueBallAngle = static_cast<float>(cue.nSide + bonus.spin + base_spin);
 }
 
 int GameManager::FixAiLevel() {

@@ -19,7 +19,7 @@ public:
     void until_lobby() {
         (*this)("until HallUIManager");
         (*this)("wait 1");
-        for (const char* close : {"NewPlayerRewardWindow.CLoseBtn"})
+        for (const char* close : {"DailySign.btn_close", "LevelUpPrompt.btn_close", "NewPlayerRewardWindow.CLoseBtn"})
             if (shown(close))
                 (*this)("tap {}", close);
         (*this)("wait 0.3");
