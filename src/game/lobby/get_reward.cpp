@@ -121,6 +121,10 @@ void GetReward::setRewardInfo(int nRewardGold, int nRewardType, int nRewardCount
     std::erase_if(shown, [](const SceneObject* slot) { return !slot->active(); });
     if (shown.size() == 3 && !obj_reward[extra_slot]->active())
         std::swap(shown[0], shown[1]);
+    line_up(shown);
+}
+
+void GetReward::line_up(const std::vector<SceneObject*>& shown) {
     for (float x = -slot_step * static_cast<float>(std::ssize(shown) - 1) / 2; SceneObject * slot : shown)
         slot->set_local_x(std::exchange(x, x + slot_step));
 }

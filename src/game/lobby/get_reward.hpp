@@ -26,6 +26,11 @@ public:
     /// A slot for each amount, and for each kind of item its id.
     void StartSetRewardInfoDic(const std::map<AwardType, int>& rewards,
                                const std::map<AwardType, std::string>& rewardItemIndex);
+    // The venue's two forms, which also grant: venue/rewards.cpp.
+    /// The reward of the level that a facility has reached.
+    void ShowTwoReawrd(int _stage);
+    /// The rewards of a new room.
+    void ShowFiveReawrd(int _stage);
     void SetActionClose(Action action) { act_afterClose = std::move(action); }
     /// Closes it, once its hint has appeared.
     void ClickForClose();
@@ -36,6 +41,7 @@ private:
     void on_create() override;
     void on_frame() override;
     void fill_slot(int slot, const std::string& icon, const std::string& count) const;
+    static void line_up(const std::vector<SceneObject*>& shown);
     void offer_to_equip(const Item& item);
     void close();
     void GetRewardNormal();

@@ -5,6 +5,7 @@
 #include "game/state/audio_manager.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/json_manager.hpp"
+#include "game/venue/red_dots.hpp"
 
 namespace game {
 
@@ -76,7 +77,7 @@ void HallUIManager::fit_controls_to_long_screen() {
 }
 
 void HallUIManager::UpdateRedPoint() {
-    downNode->at("HallPoint").set_active(false);
+    downNode->at("HallPoint").set_active(RedDataManager::IsHaveRedPoint());
 }
 
 void HallUIManager::OnBilliardRoomClick() {
