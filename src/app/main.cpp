@@ -14,6 +14,17 @@ using namespace engine;
 
 constexpr std::chrono::milliseconds minimised_nap{50};
 
+/// A screen that cannot be built is only logged where it is opened, and would leave the player with no way on.
+struct TemplateWatch {
+    bool broken = false;
+    log::Listener listener{[this](log::Level level, std::string_view line) {
+        if (level == log::Level::Error && line.starts_with("template ")) {
+            broken = true;
+            world().request_quit();
+        }
+    }};
+};
+
 void rest_while_minimised(app::Game& game, Window& window) {
     game.set_paused(true);
     while (window.minimised() && !window.closed()) {
@@ -44,6 +55,7 @@ int main(int argc, char** argv) {
     try {
         const app::Options options = app::parse_options(argc, argv, false);
         app::Game game(options);
+        TemplateWatch templates;
         device().open_url = Window::open_url;
         // Opening the window takes about as long as decoding the first frame's pictures.
         game.frame();
@@ -53,7 +65,7 @@ int main(int argc, char** argv) {
         if (const Sprite* icon = resources().sprite("Boot/icon"))
             window.set_icon(*icon);
         play(game, window);
-        return 0;
+        return templates.broken ? 1 : 0;
     } catch (const std::exception& fault) {
         fmt::print(stderr, "baize: {}\n", fault.what());
         return 1;

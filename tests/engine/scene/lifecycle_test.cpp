@@ -40,7 +40,10 @@ public:
         co_await next_frame();
         note("went on");
     }
-    Routine fail(Future<std::string> reason) { throw std::runtime_error(co_await reason); }
+    Routine fail(Future<std::string> reason) {
+        const std::string what = co_await reason;
+        throw std::runtime_error(what);
+    }
 
 private:
     void on_create() override { note("create " + object().name); }
