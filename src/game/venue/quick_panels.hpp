@@ -11,6 +11,7 @@ class QuickPanel : public Billiard::PanelBase {
 public:
     /// `nType` is the index of the quick button.
     void SetGetInfo(int nRoomID, int nType);
+    void DelayEnableBtn() { btn_levelUp->set_interactable(true); }
 
 protected:
     int facility_number() const { return FacilityAim + m_nType; }

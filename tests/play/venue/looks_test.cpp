@@ -1,4 +1,5 @@
 // Every screen of the venue, in each language and shape.
+#include "game/venue/ball_room.hpp"
 #include "play/venue/keeper.hpp"
 
 namespace {
@@ -73,6 +74,18 @@ TEST_P(VenueLooks, TheLastRooms) {
     look("LevelBtn", "overview_late");
     look("Toggle5", "tab_due");
     look("Toggle4", "tab_max");
+}
+
+TEST(VenueRooms, EveryRoomHasItsArtAtEveryLevel) {
+    test::Keeper play;
+    play.open_venue();
+    play.press("EyesBtn");
+    for (int room = 1; room <= DefineData::room_count; ++room)
+        for (int level = 1; level <= DefineData::levels_per_room; ++level) {
+            BallRoom::Ins()->InitData(room, level, level, level, level, false);
+            play("wait 0.1");
+            play.audit(fmt::format("room_{:02}_{}", room, level));
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, VenueLooks, testing::ValuesIn(test::every_look()), test::look_name);
