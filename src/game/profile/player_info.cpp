@@ -9,6 +9,7 @@
 #include "game/state/presentation.hpp"
 #include "game/state/rank_ladder.hpp"
 #include "game/state/shot_bonus.hpp"
+#include "game/venue/red_dots.hpp"
 
 namespace game {
 
@@ -85,8 +86,7 @@ void PlayerInfo::CheckLevelNewPointShow() {
 }
 
 void PlayerInfo::UpdateRedPoint() {
-    const SceneObject& lobby_point = *HallUIManager::Instance()->object().find_below("HallPoint");
-    btn_ballRoom.object().at("PlayerInfoPoint").set_active(lobby_point.active());
+    btn_ballRoom.object().at("PlayerInfoPoint").set_active(RedDataManager::IsHaveRedPoint());
 }
 
 void PlayerInfo::OnBallRoomClick() {
