@@ -44,6 +44,7 @@ void UIManager::on_create() {
     instance = this;
     btn_setting->on_click(this, &UIManager::OnSetting);
     listen_to_hooks();
+    listen_to_lucky_target();
     adapt_to_mode();
     adapt_to_device();
     SetPowerShootOnLeft(state().ShootPowerSliderLeft == 0);
@@ -68,12 +69,13 @@ std::array<SceneObject*, 4> UIManager::top_objects() const {
 
 void UIManager::adapt_to_mode() {
     const int mode = state().nGameMode;
-    if (mode != GameModeChallenge && mode != GameModeLuckyTarget)
+    if (mode != GameModeChallenge && mode != GameModeLuckyTarget && mode != GameModeStageEditor)
         return;
     for (SceneObject* top : top_objects())
         top->set_active(false);
-    if (SceneObject* bar = mode == GameModeChallenge ? obj_challengeGameTop : obj_luckyTargetTop)
-        bar->set_active(true);
+    obj_challengeGameTop.set_active(mode == GameModeChallenge);
+    obj_luckyTargetTop.set_active(mode == GameModeLuckyTarget);
+    obj_stageEditor.set_active(mode == GameModeStageEditor);
 }
 
 void UIManager::adapt_to_device() {

@@ -6,6 +6,7 @@ namespace game {
 
 class MyShootSide;
 class myNewSlider;
+enum class LuckyTargetPromptType;
 
 /// The screen of the play scene: it fits the display to the mode and the device, and opens pop-ups and dialogs.
 class UIManager : public Behaviour {
@@ -67,12 +68,24 @@ public:
     void restartGame();
     static void GoHall();
 
+    // ui_manager_lucky.cpp
+    /// Reads the layout in use into the state's three lucky-target positions.
+    void OnLoadLuckyPosition();
+    void report_no_layouts();
+    /// The flags are the tiers just paid: gold, ticket and diamonds.
+    void ShowLuckyTargetPrompt(LuckyTargetPromptType nType, bool bShowReard0, bool bShowReard1, bool bShowReard2);
+    void ShowLuckyTargetInfo();
+    /// Only shows the amounts.
+    void ShowLuckyTargetReward(int nGold, int nTicket, int nDiamond, Action OnGetRewardClick);
+    void CheckLuckyTargetCanShoot();
+
 private:
     void on_create() override;
     void on_start() override;
     void adapt_to_mode();
     void adapt_to_device();
     void listen_to_hooks();
+    void listen_to_lucky_target();
     std::array<SceneObject*, 4> top_objects() const;
     static void draw_opponents_cue();
     static void show_time_limit(SceneObject& badge, ui::Text& number, int seconds);
@@ -93,8 +106,10 @@ private:
     Field<ui::Text> txt_leftTimeLimit{this, "txt_leftTimeLimit"};
     Field<SceneObject> spr_righttTimeLimit{this, "spr_righttTimeLimit"};
     Field<ui::Text> txt_rightTimeLimit{this, "txt_rightTimeLimit"};
-    Field<SceneObject> obj_challengeGameTop{this, "obj_challengeGameTop", Need::Optional};
-    Field<SceneObject> obj_luckyTargetTop{this, "obj_luckyTargetTop", Need::Optional};
+    Field<SceneObject> obj_challengeGameTop{this, "obj_challengeGameTop"};
+    Field<SceneObject> obj_luckyTargetTop{this, "obj_luckyTargetTop"};
+    Field<SceneObject> obj_promptLuckyTarget{this, "obj_promptLuckyTarget"};
+    Field<SceneObject> obj_stageEditor{this, "obj_stageEditor"};
     FieldList<ui::Text> TextAry{this, "TextAry"};
     int nShowLuckyOpenBallRateNeedCount = 0;
 };

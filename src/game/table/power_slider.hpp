@@ -12,8 +12,8 @@ class myNewSlider : public Behaviour, public engine::PointerHandler {
 public:
     static constexpr float strength_per_power = 0.42f;
 
-    int m_nPower = 0;         ///< the number that the player's pull shows
-    int m_nSetShootPower = 0; ///< of the test shot
+    int m_nPower = 0;           ///< the number that the player's pull shows
+    int m_nSetShootPower = 200; ///< of the test shot
     float m_fTotalCueFouce = 0;
 
     void ResetAll();
