@@ -13,6 +13,12 @@ gtest_discover_tests(baize-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 N
 add_test(NAME Window.ShowsTheGameAndQuitsCleanly
          COMMAND xvfb-run -a -s "-screen 0 1024x768x24" ${PROJECT_SOURCE_DIR}/tests/window_test.sh $<TARGET_FILE:baize>
                  ${BAIZE_PYTHON})
+add_test(NAME Window.IsPlayedWithTheMouse
+         COMMAND xvfb-run -a -s "-screen 0 1024x768x24" ${BAIZE_PYTHON} ${PROJECT_SOURCE_DIR}/tests/window_play_test.py
+                 $<TARGET_FILE:baize> $<TARGET_FILE:baize-drive>)
+set_tests_properties(Window.IsPlayedWithTheMouse PROPERTIES TIMEOUT 300)
+# Two that look for a free display at once may pick the same.
+set_tests_properties(Window.ShowsTheGameAndQuitsCleanly Window.IsPlayedWithTheMouse PROPERTIES RESOURCE_LOCK display)
 
 add_test(NAME Layering.TheStateIncludesNoScreen
          COMMAND sh -c "! grep -rP '#include \"game/(?!state/|prelude)' ." WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/src/game/state)

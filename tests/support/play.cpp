@@ -57,6 +57,22 @@ void Play::until_scene(std::string_view name) {
     driver_->run_until([&] { return engine::world().scene_name() == name; }, patience, name);
 }
 
+void Play::tap_through(std::initializer_list<std::string_view> targets) {
+    for (const std::string_view target : targets) {
+        (*this)("tap {}", target);
+        (*this)("wait 1");
+    }
+}
+
+void Play::double_tap(std::string_view target) {
+    const engine::Vec2 point = driver::tap_point(driver::need_target(target)).value();
+    for (int click = 0; click < 2; ++click) {
+        engine::world().input().pointer_down(point);
+        engine::world().input().pointer_up(point);
+    }
+    (*this)("wait 0.1");
+}
+
 bool Play::shown(std::string_view target) const {
     return driver::find_target(target) != nullptr;
 }

@@ -24,6 +24,10 @@ public:
 
     /// Runs up to the frame in which that scene is made.
     void until_scene(std::string_view name);
+    /// Taps each target in turn, and leaves what it opens the time to come to rest.
+    void tap_through(std::initializer_list<std::string_view> targets);
+    /// Two clicks that arrive within one frame.
+    void double_tap(std::string_view target);
     bool shown(std::string_view target) const;
     std::string text(std::string_view target);
     /// Expects a clean audit. With BAIZE_SHOTS set to a folder, it also leaves a picture of that name there.

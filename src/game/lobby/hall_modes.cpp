@@ -18,6 +18,7 @@ constexpr int last_room_that_a_video_pays = 1;
 constexpr int challenge_caption = 2;
 constexpr int fewest_players_shown = 900, most_players_shown = 2000;
 constexpr float quick_slide = 0.4f, slow_slide = 0.8f; // seconds
+constexpr float double_tap_seconds = 0.3f;
 
 void set_up(int mode) {
     GameManager& game = state();
@@ -64,6 +65,11 @@ void HallUIManager::show_room_list(SceneObject& panel, bool shown) {
     state().CheckTimeCueOver(-1);
     panel.set_active(shown);
     SetBilliardBtnActive(!shown);
+    if (!shown)
+        return;
+    // The second half of a double tap would land on a room, and pay its fee.
+    obj_slideGuard.set_active(true);
+    call_later("AcceptTaps", double_tap_seconds, [this] { obj_slideGuard.set_active(false); });
 }
 
 void HallUIManager::OnVsAIClick() {

@@ -55,6 +55,11 @@ public:
         (*this)("wait 4");
     }
 
+    void close_reward() {
+        (*this)("tap GetReward.btn_anywhere");
+        (*this)("gone GetReward");
+    }
+
     static long gold() { return std::stol(game::state().myGold(0, false)); }
     static void set_gold(long amount) { game::state().myGold(amount - gold(), true); }
     /// The rank level and its stars.

@@ -19,21 +19,6 @@ protected:
         play("wait 1");
     }
 
-    /// Two clicks that arrive within one frame.
-    void double_tap(std::string_view target) {
-        const Vec2 point = driver::tap_point(driver::need_target(target)).value();
-        for (int click = 0; click < 2; ++click) {
-            world().input().pointer_down(point);
-            world().input().pointer_up(point);
-        }
-        play("wait 0.1");
-    }
-
-    void close_reward() {
-        play("tap GetReward.btn_anywhere");
-        play("gone GetReward");
-    }
-
     test::Match play;
 };
 
@@ -43,10 +28,10 @@ TEST_F(Road, TheWelcomeGiftThenARankedMatchWonAndOneLost) {
     play("wait 0.5");
     play("tap NewPlayerRewardWindow.GetAwardBtn");
     play("wait 1");
-    close_reward();
+    play.close_reward();
     play.until_lobby();
     open_rank_panel();
-    double_tap("RankWaitNew.btn_matchPlayer");
+    play.double_tap("RankWaitNew.btn_matchPlayer");
     EXPECT_EQ(play.gold(), 50000) << "nothing is charged while it searches";
     play("gone NowMatching.btn_close 7");
     EXPECT_EQ(play.gold(), 45000);
@@ -174,7 +159,7 @@ TEST_F(Road, TheOlderRankPanelHasShortcutsAndNeverOffersACue) {
 TEST_F(Road, AnOpponentsRoomWonByRealShotsAndDoubledByAVideo) {
     play("tap HallUIManager.btnVsAI");
     play("wait 0.5");
-    double_tap("HallUIManager.btnLevel[0]");
+    play.double_tap("HallUIManager.btnLevel[0]");
     play("until UIManager");
     EXPECT_EQ(play.gold(), 48000);
     play("settle");
@@ -189,7 +174,7 @@ TEST_F(Road, AnOpponentsRoomWonByRealShotsAndDoubledByAVideo) {
     EXPECT_EQ(play.gold(), 52000);
     play.watch_video("CongratulationWin.btn_videoReward");
     EXPECT_EQ(play.gold(), 56000);
-    close_reward();
+    play.close_reward();
     EXPECT_FALSE(play.shown("CongratulationWin.btn_videoReward"));
     play("tap CongratulationWin.btn_nextStage");
     play.until_lobby();
@@ -207,7 +192,7 @@ TEST_F(Road, AMatchRoomLostAndRefundedByAVideo) {
     EXPECT_EQ(play.gold(), 40000);
     play.watch_video("failedLose.btn_video");
     EXPECT_EQ(play.gold(), 50000);
-    close_reward();
+    play.close_reward();
     play("tap failedLose.btn_nextStage");
     play.until_lobby();
     EXPECT_TRUE(play.shown("HallUIManager.panel_match"));
@@ -251,11 +236,11 @@ TEST_F(Road, TheNextStageAndARetryCostOneEnergyEach) {
     engine::preferences().set("qv_dorvu_energy_restore_time", engine::wall_clock().now().text());
     play("tap HallUIManager.btnChallenge");
     play.end_frame(true);
-    double_tap("CongratulationWin.btn_nextStage");
+    play.double_tap("CongratulationWin.btn_nextStage");
     EXPECT_EQ(state().myEnergy.get(), 1);
     play.end_frame(false);
     EXPECT_EQ(play.text("failedLose.btn_nextStage"), "Retry");
-    double_tap("failedLose.btn_nextStage");
+    play.double_tap("failedLose.btn_nextStage");
     EXPECT_EQ(state().myEnergy.get(), 0);
     EXPECT_EQ(state().myChallengeIndex.get(), 2);
 
