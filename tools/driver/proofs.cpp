@@ -1,5 +1,6 @@
 #include "driver/proofs.hpp"
 
+#include "engine/core/strings.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/table/table_screens.hpp"
 
@@ -111,6 +112,18 @@ std::vector<Stroke> lucky_strokes() {
     return strokes;
 }
 
+/// When a line cannot be read the table keeps some other layout, and a win on that would prove nothing.
+bool table_shows(std::string_view line) {
+    const GameManager& match = state();
+    std::vector<std::optional<float>> written, shown;
+    for (const std::string& field : engine::split(line, ','))
+        written.push_back(engine::parse_number<float>(engine::trimmed(field)));
+    for (const Vec3 place :
+         {match.list_luckyShootTargetCue, match.list_luckyShootTargetBall, match.list_luckyShootTargetCenter})
+        shown.insert(shown.end(), {place.x, place.z});
+    return shown == written;
+}
+
 void set_up_lucky_layout(Trial& trial, int layout) {
     GameManager& match = state();
     match.getLuckyTargetIndex = layout;
@@ -118,6 +131,8 @@ void set_up_lucky_layout(Trial& trial, int layout) {
     match.g_nTodayLuckyShootGetReawrdCount = 0;
     match.g_bIsUseDiamondReplay = true; // no welcome
     trial.enter(GameModeLuckyTarget);
+    if (!table_shows(match.list_strLoadLuckyTargetByRead.at(static_cast<std::size_t>(layout))))
+        throw Failure("the table does not show that layout");
 }
 
 } // namespace

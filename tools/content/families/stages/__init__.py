@@ -6,17 +6,17 @@ from pipeline import Data
 
 from .challenge import STAGES
 from .lucky import LAYOUTS
-from .shapes import BALL, END, SIDE
+from .shapes import BALL, CLOTH_MIDDLE_Z, END, SIDE
 
-CLOTH_MIDDLE_Z = -0.537
 BALL_HEIGHT = -9.92
+LEEWAY = 0.035  # the editor can put a ball right against a cushion, a little beyond END or SIDE
 BLACK = 8
 COLOURS = [number for number in range(1, 16) if number != BLACK]
 
 
 def check(name, places):
     for x, y in places:
-        if abs(x) > END or abs(y) > SIDE:
+        if abs(x) > END + LEEWAY or abs(y) > SIDE + LEEWAY:
             raise ValueError(f"{name}: ({x:.2f}, {y:.2f}) is off the cloth")
     for first, second in itertools.combinations(places, 2):
         if math.dist(first, second) < BALL:

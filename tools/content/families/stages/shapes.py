@@ -6,6 +6,7 @@ import math
 
 BALL = 0.33  # a ball's width
 END, SIDE = 5.25, 2.54  # how far from the middle a ball's centre can lie
+CLOTH_MIDDLE_Z = -0.537  # in the world, whose z is the y used here
 TIGHT = BALL + 0.02  # between the centres of racked balls
 
 # Each pocket as the point that distances to it are taken from, and the heading from there out over the cloth.
@@ -87,6 +88,13 @@ def picture(rows, centre=(0, 0), gap=0.8):
     left, top = centre[0] - gap * (len(rows[0]) - 1) / 2, centre[1] + gap * (len(rows) - 1) / 2
     return [(left + gap * column, top - gap * row)
             for row, marks in enumerate(rows) for column, mark in enumerate(marks) if mark == "o"]
+
+
+def from_editor(stage_line):
+    """The cue ball and the object balls of a line that the stage editor saved."""
+    entries = (entry.split(",") for entry in stage_line.split("|"))
+    places = {int(number): (float(x), float(z) - CLOTH_MIDDLE_Z) for number, x, _, z in entries}
+    return places.pop(0), list(places.values())
 
 
 def flipped(places):
