@@ -20,6 +20,8 @@ protected:
     void open_at_table(int mode) {
         play("enter {}", mode);
         play("wait 3");
+        if (mode == GameModeLuckyTarget)
+            play.tap_through({"DialogLuckyTraget.btn_challenge"});
         play.tap_through({"UIManager.btn_setting"});
     }
 
