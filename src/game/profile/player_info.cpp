@@ -34,6 +34,7 @@ void PlayerInfo::on_create() {
     btn_showLevelReward->on_click(this, [] { HallUIManager::Instance()->OnShowLevelRewardClick(); });
     btn_ballRoom->on_click(this, &PlayerInfo::OnBallRoomClick);
     state().hooks.equipment_changed(this, &PlayerInfo::updateCueInfo);
+    state().hooks.currencies_changed(this, &PlayerInfo::UpdateRedPoint);
 
     text_nickName->set_text(text_of("100176") + state().myNickName.get());
     updateMyHead();

@@ -141,6 +141,15 @@ TEST_F(Daily, TheWheelsDrawsFitItsWeights) {
         EXPECT_NEAR(drawn[sector], weights[sector] * 1000, 4 * std::sqrt(weights[sector] * 1000)) << sector;
 }
 
+TEST_F(Daily, TheOddsPanelShowsTheTrueOdds) {
+    open("btn_luckyTurn");
+    play("tap LuckyTurn.btn_showPercent");
+    std::string shown;
+    for (int sector = 0; sector < 8; ++sector)
+        shown += play.text(fmt::format("LuckyTurn.list_objOdds[{}]/chance", sector)) + " ";
+    EXPECT_EQ(shown, "26.0% 19.5% 20.8% 20.8% 3.9% 1.3% 3.9% 3.9% ");
+}
+
 TEST_F(Daily, WithoutATicketASpinTakesDiamondsOrAVideoAndSurvivesQuitting) {
     state().myTicket = 0;
     state().myDiamond = 19;
@@ -181,6 +190,45 @@ TEST_F(Daily, TheProfileShowsTheRecordAndKeepsTheHeadWithoutAPick) {
         play("tap SelectHead.btn_sure");
         EXPECT_EQ(state().myHeadIndex, head);
     }
+}
+
+TEST_F(Daily, TwoLevelsGainedAtTheTableBringOnePromptThatLeadsToTheirGifts) {
+    play("enter {}", static_cast<int>(game::GameModeRank));
+    play("until CueBallController");
+    const auto& needs = game::Tuning::list_accountLevelUpNeedExp;
+    state().m_nMyAccountExp = needs[1] + needs[2];
+    engine::world().load_scene("myHall");
+    play("until LevelUpPrompt");
+    play("wait 1");
+    EXPECT_EQ(play.text("LevelUpPrompt.text_level"), "2");
+    play("tap LevelUpPrompt.btn_showLevelInfo");
+    play("gone LevelUpPrompt 1");
+    EXPECT_EQ(play.text("LevelReward.text_levelReward[0]"), "20000");
+}
+
+TEST_F(Daily, TheProfilesDotsFollowTheGiftsAndItLeadsToTheVenueAndBack) {
+    state().m_nMyAccountLevel = 1;
+    game::DefineData::Ins()->GetSuperMoney = game::BigInt(0);
+    open("btnHead");
+    EXPECT_FALSE(play.shown("PlayerInfoPoint"));
+    play("tap PlayerInfo.btn_showLevelReward");
+    play("wait 0.7");
+    for (const char* gift : {"btn_getLevelReward", "btn_getDailyReward"}) {
+        EXPECT_TRUE(play.shown("PlayerInfo/spr_haveNew")) << gift;
+        play("tap LevelReward.{}", gift);
+        close_reward();
+    }
+    play("tap LevelReward.btnGoHome");
+    EXPECT_FALSE(play.shown("PlayerInfo/spr_haveNew"));
+    EXPECT_TRUE(play.shown("PlayerInfoPoint")) << "the daily gift's bills buy an upgrade";
+
+    play("tap PlayerInfo.btn_ballRoom");
+    play("until BallRoom");
+    play("wait 2");
+    play("tap BallRoom/Back");
+    play("wait 2");
+    open("btnHead");
+    EXPECT_TRUE(play.shown("PlayerInfo"));
 }
 
 using DailyLook = testing::TestWithParam<app::Options>;

@@ -5,7 +5,7 @@ from families.lettering import lettered
 from pipeline import Picture
 
 INK = "#1E1033"
-SECTOR_COLOURS = ["#E2453C", "#FFF1D0", "#2F8FE0", "#FFF1D0", "#2FA85A", "#FFC93C", "#8B4FE0", "#FFF1D0"]
+SECTOR_COLOURS = ["#E2453C", "#F58A2B", "#2F8FE0", "#D9489B", "#2FA85A", "#FFC93C", "#8B4FE0", "#17A8A8"]
 FACE_RADIUS = 330
 RIM_RADIUS = 352
 BULBS = 24
@@ -30,10 +30,11 @@ def wheel_face():
     step = 360 / len(SECTOR_COLOURS)
     wedges = "".join(
         f'<path d="M0 0 L{point(FACE_RADIUS, (index - 0.5) * step)} A{FACE_RADIUS} {FACE_RADIUS} 0 0 1 '
-        f'{point(FACE_RADIUS, (index + 0.5) * step)} Z" fill="{colour}" stroke="#B9791E" stroke-width="5"/>'
+        f'{point(FACE_RADIUS, (index + 0.5) * step)} Z" fill="{colour}" stroke="#FFF1D0" stroke-width="5"/>'
         for index, colour in enumerate(SECTOR_COLOURS))
     return f'''<radialGradient id="dish"><stop offset="0.15" stop-color="{INK}" stop-opacity="0.35"/>
-        <stop offset="0.5" stop-color="#FFFFFF" stop-opacity="0.12"/><stop offset="0.86" stop-color="{INK}" stop-opacity="0"/>
+        <stop offset="0.5" stop-color="#FFFFFF" stop-opacity="0.12"/>
+        <stop offset="0.86" stop-color="{INK}" stop-opacity="0"/>
         <stop offset="1" stop-color="{INK}" stop-opacity="0.35"/></radialGradient>
         {wedges}<circle r="{FACE_RADIUS}" fill="url(#dish)"/>'''
 
