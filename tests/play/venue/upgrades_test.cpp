@@ -107,10 +107,15 @@ TEST_F(VenueUpgrades, AllTenRoomsFollowTheFacilityTable) {
 
     play("enter {}", static_cast<int>(GameModeRank));
     play("wait 1");
-    const float with_venue = state().m_nTotalLineLength;
-    play.stored().PlayerRoomAim = 4;
+    const float line = state().m_nTotalLineLength, spin = state().m_fPlusSideToCueBallAngle;
+    const float time = state().playerLimitTime;
+    play.stored().PlayerRoomAim = 0;
+    play.stored().PlayerRoomRotate = 0;
+    play.stored().PlayerRoomTime = 0;
     state().InitPlayerProperty();
-    EXPECT_GT(with_venue, state().m_nTotalLineLength);
+    EXPECT_NEAR(line - state().m_nTotalLineLength, expected.aim * 0.016, 1e-3);
+    EXPECT_NEAR(spin - state().m_fPlusSideToCueBallAngle, expected.spin, 1e-3);
+    EXPECT_NEAR(time - state().playerLimitTime, expected.time, 1e-3);
 }
 
 TEST_F(VenueUpgrades, AnExactBalancePaysAndAShortOneOffersAnHour) {
