@@ -9,8 +9,11 @@ namespace {
 
 constexpr int runs = 5;
 constexpr int frames_timed = 120;
-const app::Options options{
-    .log_level = engine::log::Level::Error, .language = "en_US", .driven = true, .seed = 1, .now = "2025-06-10 12:00:00"};
+const app::Options options{.log_level = engine::log::Level::Error,
+                           .language = "en_US",
+                           .driven = true,
+                           .seed = 1,
+                           .now = "2025-06-10 12:00:00"};
 
 void reach_lobby(driver::Driver& driver) {
     bench::run(driver, {"set HasCueIndex0 2", "set qv_dorvu_last_sign_date \"2025-06-10 00:00:00\"",

@@ -76,8 +76,8 @@ private:
             if (!wanted.empty())
                 return wanted;
         }
-        const auto balls = state().playersHaveHitTypes ? cue().remaining_balls(state().g_nNowShootPlayerID)
-                                                       : cue().open_table_balls();
+        const auto balls =
+            state().playersHaveHitTypes ? cue().remaining_balls(state().g_nNowShootPlayerID) : cue().open_table_balls();
         return balls.empty() ? std::vector{black_number} : balls;
     }
 
@@ -118,7 +118,8 @@ private:
     Shot choose_shot() {
         Shot best = plain_hit();
         for (const PotLine& line : pot_lines()) {
-            const Vec3 approach = flat(rack().position_of(line.number) - line.way * 2.f * ball_radius - cue().position());
+            const Vec3 approach =
+                flat(rack().position_of(line.number) - line.way * 2.f * ball_radius - cue().position());
             const float fullness = glm::dot(normalised(approach), line.way);
             if (fullness < least_fullness || first_ball(cue().position(), approach) != line.number)
                 continue;

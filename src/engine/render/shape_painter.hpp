@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/text_painter.hpp"
 #include "engine/render/sprite_textures.hpp"
+#include "engine/render/text_painter.hpp"
 
 namespace engine {
 

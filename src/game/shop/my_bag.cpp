@@ -36,7 +36,9 @@ void MyBag::on_create() {
     btn_decotory->on_click(this, &MyBag::OnDecotoryClick);
     btn_showAll->on_click(this, &MyBag::OnShowAllClick);
     btn_onlyShowIHave->on_click(this, &MyBag::OnOnlyShowIHaveClick);
-    bind_each(this, cue_tabs, {&MyBag::OnTotalCueClick, &MyBag::OnNormalCueClick, &MyBag::OnDiamondCueClick, &MyBag::OnBillCueClick, &MyBag::OnExchangeCueClick, &MyBag::OnMissionCueClick});
+    bind_each(this, cue_tabs,
+              {&MyBag::OnTotalCueClick, &MyBag::OnNormalCueClick, &MyBag::OnDiamondCueClick, &MyBag::OnBillCueClick,
+               &MyBag::OnExchangeCueClick, &MyBag::OnMissionCueClick});
     mark_tab({btn_showAll, btn_onlyShowIHave}, state().g_bBagShowAll ? 0 : 1, main_tab_colours);
 
     show_half(false);

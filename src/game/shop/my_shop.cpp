@@ -22,7 +22,9 @@ void MyShop::on_create() {
     btn_bill->on_click(this, [this] { OnShopModeClick(Exchange); });
     btn_energy->set_interactable(!EnergyClock::full());
     bind_all(this, list_btnShopMode, &MyShop::OnShopModeClick);
-    bind_each(this, cue_tabs, {&MyShop::OnNormalCueClick, &MyShop::OnDiamondCueClick, &MyShop::OnBillCueClick, &MyShop::OnExchangeCueClick, &MyShop::OnMissionCueClick});
+    bind_each(this, cue_tabs,
+              {&MyShop::OnNormalCueClick, &MyShop::OnDiamondCueClick, &MyShop::OnBillCueClick,
+               &MyShop::OnExchangeCueClick, &MyShop::OnMissionCueClick});
 
     InitCueLayer();
     init_gold_packs();

@@ -32,7 +32,9 @@ bool sold_for_bill(const Item& item) {
 } // namespace
 
 void MyShop::InitExchange() {
-    bind_each(this, exchange_tabs, {&MyShop::OnNormalExchangeClick, &MyShop::OnCueExchangeClick, &MyShop::OnDecorateExchangeClick, &MyShop::OnTableExchangeClick});
+    bind_each(this, exchange_tabs,
+              {&MyShop::OnNormalExchangeClick, &MyShop::OnCueExchangeClick, &MyShop::OnDecorateExchangeClick,
+               &MyShop::OnTableExchangeClick});
     bind_all(this, list_btnExchange, &MyShop::ExchangeProp);
     for (int row = 0; row < list_btnExchange.size(); ++row) {
         const SceneObject& card = list_btnExchange[row]->object();
@@ -83,7 +85,8 @@ void MyShop::show_exchange_item(const Item& item) {
 }
 
 void MyShop::show_exchanges_left() {
-    text_exchangeRefreshInfo->set_text(fmt::format("{}/{}", state().myCanExchangeCount.get(), DailyAllowances::exchanges_a_day));
+    text_exchangeRefreshInfo->set_text(
+        fmt::format("{}/{}", state().myCanExchangeCount.get(), DailyAllowances::exchanges_a_day));
 }
 
 void MyShop::renew_exchanges() {

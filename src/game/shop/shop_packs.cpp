@@ -55,7 +55,9 @@ void MyShop::init_gold_packs() {
 void MyShop::show_video_gold() {
     ui::Button& card = *list_btnBuyGold[video_pack];
     const int left = std::max(daily_.free_gold_left.get(), 0);
-    card.object().at<ui::Text>("spr_buyIt/text_count").set_text(fmt::format("{}/{}", left, DailyAllowances::free_gold_a_day));
+    card.object()
+        .at<ui::Text>("spr_buyIt/text_count")
+        .set_text(fmt::format("{}/{}", left, DailyAllowances::free_gold_a_day));
     set_available(card, left > 0);
 }
 

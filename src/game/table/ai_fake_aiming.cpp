@@ -23,7 +23,8 @@ float draw_way() {
 Routine AIPlayer::FakeAimBallShow() {
     UIManager::Instance()->ShowNowAIActionState(true);
     co_await seconds(0.1);
-    std::vector<int> ballsList = dice().shuffled(state().g_nPlayer1OwnSolid != 0 ? own_balls() : cue().open_table_balls());
+    std::vector<int> ballsList =
+        dice().shuffled(state().g_nPlayer1OwnSolid != 0 ? own_balls() : cue().open_table_balls());
     for (std::size_t i = 0; i < ballsList.size(); ++i) {
         const float fAngleChange = aim_angle(way_to(ballsList[i]));
         pretend(fAngleChange);

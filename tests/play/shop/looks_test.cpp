@@ -50,8 +50,8 @@ protected:
 
 TEST_P(ShopLooks, OwningNothing) {
     Profile::m_bGetCueIndexHas(0, ItemHaveState::NotOwned);
-    for (const auto owned : {Profile::m_bGetTableIndexHas, Profile::m_bGetShootSpecialIndexHas,
-                             Profile::m_bGetInHoleSpecialIndexHas})
+    for (const auto owned :
+         {Profile::m_bGetTableIndexHas, Profile::m_bGetShootSpecialIndexHas, Profile::m_bGetInHoleSpecialIndexHas})
         owned(0, ItemHaveState::NotOwned);
     audit_all("poor");
 }
