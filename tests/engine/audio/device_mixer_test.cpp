@@ -55,6 +55,7 @@ TEST(DeviceMixer, KeepsTrackOfVoicesWithAndWithoutADevice) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
         test::Stage stage;
         DeviceMixer mixer;
+        SDL_Delay(2); // a channel is paused by noting the time, and millisecond 0 reads as not paused
         const Mixer::Voice music = mixer.play(clip, 1, true);
         for (int i = 0; i < 100; ++i)
             mixer.play(click, 1, false);
