@@ -4,9 +4,9 @@
 #include "game/match/ui_manager.hpp"
 #include "game/modes/challenge_bar.hpp"
 #include "game/modes/typed_number.hpp"
-#include "game/state/define_data.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/items.hpp"
+#include "game/state/shot_bonus.hpp"
 #include "game/table/cue_ball_controller.hpp"
 #include "game/table/power_slider.hpp"
 #include "game/table/table_screens.hpp"
@@ -87,8 +87,7 @@ class MyTestSet : public Behaviour {
         if (!total || *total <= 0)
             return;
         GameManager& game = state();
-        game.g_nCueMaxPower =
-            *total - DefineData::Ins()->PlayerRoomPower - game.list_accountLevelPlusStrength[game.m_nMyAccountLevel];
+        game.g_nCueMaxPower = *total - ShotBonus::total().power;
         game.TestSetCueMaxStep();
     }
 

@@ -1,8 +1,8 @@
 #include "game/table/power_slider.hpp"
 
 #include "game/state/audio_manager.hpp"
-#include "game/state/define_data.hpp"
 #include "game/state/game_manager.hpp"
+#include "game/state/shot_bonus.hpp"
 #include "game/table/cue_ball_controller.hpp"
 
 namespace game {
@@ -66,8 +66,7 @@ CueBallController& myNewSlider::GetCueBallController() const {
 
 void myNewSlider::TestForSetMaxCue() {
     const GameManager& game = state();
-    m_fTotalCueFouce = static_cast<float>(game.m_nCuePower + DefineData::Ins()->PlayerRoomPower +
-                                          game.list_accountLevelPlusStrength[game.m_nMyAccountLevel]);
+    m_fTotalCueFouce = static_cast<float>(game.m_nCuePower + ShotBonus::total().power);
     maxCueFouce = m_fTotalCueFouce * strength_per_power;
 }
 
