@@ -20,7 +20,6 @@ set_tests_properties(Window.IsPlayedWithTheMouse PROPERTIES TIMEOUT 300)
 # Two that look for a free display at once may pick the same.
 set_tests_properties(Window.ShowsTheGameAndQuitsCleanly Window.IsPlayedWithTheMouse PROPERTIES RESOURCE_LOCK display)
 
-add_test(NAME Layering.TheStateIncludesNoScreen
-         COMMAND sh -c "! grep -rP '#include \"game/(?!state/|prelude)' ." WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/src/game/state)
+add_test(NAME Layering.IncludesPointOneWay COMMAND ${PROJECT_SOURCE_DIR}/tools/check_layers.sh)
 
 include(tests/tools.cmake OPTIONAL)

@@ -2,9 +2,9 @@
 import math
 
 from families.lettering import lettered
+from families.pen import INK
 from pipeline import Picture
 
-INK = "#1E1033"
 SECTOR_COLOURS = ["#E2453C", "#F58A2B", "#2F8FE0", "#D9489B", "#2FA85A", "#FFC93C", "#8B4FE0", "#17A8A8"]
 FACE_RADIUS = 330
 RIM_RADIUS = 352

@@ -1,10 +1,9 @@
 """The lobby's cards: one for each mode, each opponent and each match room. Their motifs are in _shapes/cards.svg."""
 from dataclasses import dataclass
 
-from families.pen import box, disc, element, gradient, group, shape, use
+from families.pen import INK, box, disc, element, gradient, group, shape, use
 from pipeline import Picture
 
-INK = "#1E1033"
 MARGIN = 8  # round the face, for the outline
 LIP = 12
 FOOT_STOPS = '<stop offset="0" stop-color="{0}" stop-opacity="0"/><stop offset="{1}" stop-color="{0}" stop-opacity=".92"/>'

@@ -1,5 +1,12 @@
 """Short ways to write SVG elements. Keyword arguments become attributes: `stroke_width` is `stroke-width`."""
 
+INK = "#1E1033"  # the outline of every drawing
+
+
+def paint(name):
+    """A colour as it stands, or the shape library's gradient of that name."""
+    return name if name.startswith("#") or name == "none" else f"url(#{name})"
+
 
 def element(tag, *children, **attributes):
     written = "".join(f' {name.replace("_", "-")}="{value}"' for name, value in attributes.items() if value != "")

@@ -1,7 +1,9 @@
 """The ten animals, in the order of the venue's rooms. Their shapes are in content/_shapes/animal*.svg."""
 from dataclasses import dataclass, field
 
-INK, UMBER = "#1E1033", "#4A1A14"
+from families.pen import INK
+
+UMBER = "#4A1A14"
 
 
 @dataclass(frozen=True)

@@ -1,13 +1,9 @@
 """Short ways to write SVG elements. Each function returns markup, so drawings add up with +."""
 import math
 
-INK = "#1E1033"
+from families.pen import INK, paint
+
 WHITE = "#FFFFFF"
-
-
-def paint(colour):
-    """A colour as it stands, or the library's gradient of that name."""
-    return colour if colour.startswith("#") or colour == "none" else f"url(#{colour})"
 
 
 def _style(fill, edge, width, opacity):

@@ -1,16 +1,11 @@
 """What the kit's sprites are drawn with."""
+from families.pen import INK, paint
 from pipeline import Picture
 
-INK = "#1E1033"
 NIGHT = "#0B0418"
 WELL_EDGE = "#6A4FA8"
 SHARP = 2  # pixels to a unit, for anything with an outline
 SOFT = 0.5  # and for glows and shadows
-
-
-def paint(name):
-    """A colour as it stands, or the shape library's gradient of that name."""
-    return name if name.startswith("#") or name == "none" else f"url(#{name})"
 
 
 def box(x, y, width, height, radius, fill, edge="none", edge_width=0, opacity=1):

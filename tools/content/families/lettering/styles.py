@@ -1,9 +1,8 @@
 """The looks of lettering. Lengths are in ems."""
 from dataclasses import dataclass, replace
 
+from families.pen import INK
 from pipeline.outputs import ContentError
-
-INK = "#1E1033"
 
 
 @dataclass(frozen=True)

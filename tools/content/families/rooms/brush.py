@@ -4,9 +4,9 @@ import random
 import re
 import zlib
 
-from families.pen import blend, box, clipped, disc, element, gradient, group, line, oval, placed, shape, use
+from families.pen import INK, blend, box, clipped, disc, element, gradient, group, line, oval, placed, shape, use
 
-INK, LAMPLIGHT = "#1E1033", "#FFE8B4"
+LAMPLIGHT = "#FFE8B4"
 GOLD, IVORY, FLAME = "#F2B63E", "#F8E8C4", "#FFC45C"
 BRASS = "url(#brass)"
 
