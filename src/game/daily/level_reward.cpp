@@ -4,6 +4,7 @@
 #include "game/lobby/get_reward.hpp"
 #include "game/lobby/hall_ui_manager.hpp"
 #include "game/profile/player_info.hpp"
+#include "game/state/define_data.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/language_manager.hpp"
 #include "game/state/presentation.hpp"
@@ -65,6 +66,7 @@ class LevelReward : public Behaviour {
         btn_nextLevel->set_interactable(page < Tuning::top_account_level);
         show_perks(std::max(page, 1));
         show_package(LevelPackage::of(page));
+        show_daily_package(DailyPackage::of(page));
         const int level = state().m_nMyAccountLevel;
         set_up_claim(*btn_getLevelReward, page, level_package_taken(page) != 0, level >= page);
         set_up_claim(*btn_getDailyReward, page, allowances_.daily_package_taken != 0, level == page);
@@ -89,6 +91,13 @@ class LevelReward : public Behaviour {
         spr_levelItem.object().parent()->set_active(package.item.has_value());
         if (package.item)
             spr_levelItem->set_sprite(package.item->icon());
+    }
+
+    void show_daily_package(const DailyPackage& package) const {
+        text_dailyReward[0]->set_number(package.gold);
+        text_dailyReward[1]->set_number(package.energy);
+        text_dailyReward[2]->set_text(DefineData::FormatNumber(package.bill));
+        text_dailyReward[3]->set_number(package.tickets);
     }
 
     void GetDailyPackageOnClick() {
@@ -136,6 +145,7 @@ class LevelReward : public Behaviour {
     Field<ui::Text> text_exp{this, "text_exp"};
     Field<ui::Image> spr_levelItem{this, "spr_levelItem"};
     FieldList<ui::Text> text_levelReward{this, "text_levelReward"};
+    FieldList<ui::Text> text_dailyReward{this, "text_dailyReward"};
     Field<ui::Button> btn_getDailyReward{this, "btn_getDailyReward"};
     Field<ui::Button> btn_getLevelReward{this, "btn_getLevelReward"};
     Field<ui::Button> btn_getExp{this, "btn_getExp"};
