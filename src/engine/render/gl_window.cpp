@@ -2,6 +2,8 @@
 
 #include "engine/core/muted_errors.hpp"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/core.h>
@@ -32,6 +34,17 @@ void keep_drivers_loaded() {
         for (const char* driver : {"_dri.so", "libEGL", "libGLX"})
             if (library.find(driver) != std::string::npos)
                 dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+/// From the EGL that SDL has loaded, if it has.
+template <typename Function>
+Function* egl_function(const char* name) {
+    void* const library = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return nullptr;
+    auto* const function = reinterpret_cast<Function*>(dlsym(library, name));
+    dlclose(library);
+    return function;
 }
 
 } // namespace
@@ -81,6 +94,26 @@ void GlWindow::open(const char* title, Pixels size, unsigned flags) {
 
 void GlWindow::make_current() const {
     SDL_GL_MakeCurrent(handle(), context_.get());
+}
+
+// Only EGL tells the age, and only with its extension; a context made otherwise gives 0.
+int GlWindow::buffer_age() const {
+    auto* const current_context = egl_function<decltype(eglGetCurrentContext)>("eglGetCurrentContext");
+    auto* const current_display = egl_function<decltype(eglGetCurrentDisplay)>("eglGetCurrentDisplay");
+    auto* const current_surface = egl_function<decltype(eglGetCurrentSurface)>("eglGetCurrentSurface");
+    auto* const query_string = egl_function<decltype(eglQueryString)>("eglQueryString");
+    auto* const query_surface = egl_function<decltype(eglQuerySurface)>("eglQuerySurface");
+    if (!current_context || !current_display || !current_surface || !query_string || !query_surface ||
+        current_context() == EGL_NO_CONTEXT)
+        return 0;
+    const EGLDisplay display = current_display();
+    const char* extensions = query_string(display, EGL_EXTENSIONS);
+    if (!extensions || std::string_view(extensions).find("EGL_EXT_buffer_age") == std::string_view::npos)
+        return 0;
+    EGLint age = 0;
+    if (!query_surface(display, current_surface(EGL_DRAW), EGL_BUFFER_AGE_EXT, &age))
+        return 0;
+    return age;
 }
 
 } // namespace engine

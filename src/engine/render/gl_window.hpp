@@ -18,6 +18,8 @@ public:
 
     SDL_Window* handle() const { return window_.get(); }
     void make_current() const;
+    /// How many swaps ago the buffer to be drawn held a picture; 0 when that is not known.
+    int buffer_age() const;
 
 private:
     /// Keeps SDL's video running.

@@ -19,6 +19,8 @@ public:
 
     /// Copies the picture to the unseen window, and waits until all is drawn.
     void present();
+    /// What the unseen window shows.
+    Bitmap shown();
 
 private:
     Pixels size_;

@@ -4,6 +4,9 @@ namespace engine {
 
 namespace {
 
+/// How many buffers a window may cycle through and still be given only what changed.
+constexpr std::size_t most_buffers = 4;
+
 /// Leaves out what lies under a cover of the whole screen, so that its moving does no damage.
 PlacedList placed(DrawList list, Vec2 scale, const Rect& screen) {
     PlacedList frame{std::move(list)};
@@ -44,6 +47,8 @@ Region Renderer::draw(DrawList list, Pixels size) {
     for (const Rect& area : damage.rects())
         redraw(area, still_.count(), shown_.footprints.size());
     batch_.flush();
+    for (const Rect& rect : damage.rects())
+        unpresented_.add(rect);
     return damage;
 }
 
@@ -67,14 +72,36 @@ void Renderer::redraw(const Rect& area, std::size_t kept, std::size_t end) {
             painter_.draw(shown_.list.commands[i], scale_, shown_.footprints[i].clip.overlap(area));
 }
 
-void Renderer::present(Pixels window) {
+void Renderer::present(Pixels window, int buffer_age) {
     const Pixels size = target_->texture.size();
     const Pixels corner = (window - size) / 2;
     const Rect whole{Vec2(0), window};
+    const Rect place{corner, corner + size};
+    if (window != presented_window_ || place != presented_place_) {
+        presented_.clear();
+        presented_window_ = window;
+        presented_place_ = place;
+    }
+    presented_.push_front(std::exchange(unpresented_, {}));
+    const auto age = static_cast<std::size_t>(std::max(buffer_age, 0));
+    const bool known = age > 0 && age < presented_.size();
+    if (presented_.size() > most_buffers)
+        presented_.pop_back();
+
     batch_.draw_into_window(window);
-    if (size != window)
-        batch_.clear(whole, {0, 0, 0, 1});
-    batch_.copy(target_->texture, {corner, corner + size}, whole);
+    if (!known) {
+        if (size != window)
+            batch_.clear(whole, {0, 0, 0, 1});
+        batch_.copy(target_->texture, place, whole);
+    } else {
+        // The window lacks what the last `age` presents brought. Damage is counted from the picture's bottom left.
+        Region missing;
+        for (std::size_t i = 0; i < age; ++i)
+            for (const Rect& rect : presented_[i].rects())
+                missing.add(rect);
+        for (const Rect& rect : missing.rects())
+            batch_.copy(target_->texture, place, {rect.min + Vec2(corner), rect.max + Vec2(corner)});
+    }
     batch_.flush();
 }
 

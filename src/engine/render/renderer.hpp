@@ -3,6 +3,8 @@
 #include "engine/render/shape_painter.hpp"
 #include "engine/render/still_layer.hpp"
 
+#include <deque>
+
 namespace engine {
 
 /// Keeps a picture up to date with the frames' draw lists. Without a graphics card the cost follows the pixels that
@@ -12,8 +14,9 @@ public:
     /// The canvas is stretched over `size`. Gives what was redrawn: nothing, when the picture is as it was.
     Region draw(DrawList list, Pixels size);
 
-    /// Copies the picture into the middle of a black window.
-    void present(Pixels window);
+    /// Copies the picture into the middle of a black window. `buffer_age` tells how many presents ago the window's
+    /// buffer was last given a picture, 0 when that is unknown: a window that keeps its pixels gets only what changed.
+    void present(Pixels window, int buffer_age = 0);
     Bitmap picture() const { return target_->texture.read(); }
     std::size_t texture_bytes() const { return textures_.bytes(); }
 
@@ -29,6 +32,10 @@ private:
     std::optional<Target> still_picture_;
     StillLayer still_;
     PlacedList shown_;
+    Region unpresented_;           ///< what changed since the last present
+    std::deque<Region> presented_; ///< what each recent present brought, the latest first
+    Rect presented_place_;         ///< where the picture lay in the window last time
+    Pixels presented_window_{0};
     Vec2 scale_{1}; ///< pixels to a canvas unit
 };
 

@@ -141,8 +141,8 @@ void Window::show(DrawList list) {
     const bool first = !std::exchange(appeared_, true);
     if (first)
         SDL_ShowWindow(window_.handle());
-    if (std::exchange(stale_, false) || changed) {
-        renderer_.present(room);
+    if (const bool stale = std::exchange(stale_, false); stale || changed) {
+        renderer_.present(room, stale ? 0 : window_.buffer_age());
         SDL_GL_SwapWindow(window_.handle());
     }
     if (first)

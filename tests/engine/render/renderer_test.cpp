@@ -200,6 +200,20 @@ TEST_F(Drawing, GivesAfterAnyChangesWhatAFullRedrawGives) {
     }
 }
 
+// The unseen window keeps its pixels, so each present copies only what changed.
+TEST(Presenting, KeepsTheWindowAsThePictureWhileOnlyPartsAreCopied) {
+    Services services;
+    Offscreen window(screen);
+    std::vector commands{quad(canvas, green), quad({{10, 10}, {40, 40}}, red), quad({{300, 200}, {600, 350}}, blue)};
+    for (int frame = 0; frame < 6; ++frame) {
+        window.renderer().draw({canvas.max, black, commands}, screen);
+        window.present();
+        ASSERT_EQ(greatest_difference(window.shown(), window.renderer().picture()), 0) << "frame " << frame;
+        commands[1] = quad({{10.f + 90 * frame, 10.f + 40 * frame}, {40.f + 90 * frame, 40.f + 40 * frame}}, red);
+        commands[2].opacity = frame % 2 ? 1 : 0.5f;
+    }
+}
+
 TEST_F(Drawing, ReleasesTexturesThatLeftTheScreen) {
     draw({quad(canvas, white, resources().sprite("Balls/icon_3"))});
     const std::size_t one_icon = renderer.texture_bytes();
