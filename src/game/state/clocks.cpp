@@ -57,7 +57,9 @@ int EnergyClock::catch_up() {
     if (full())
         return 0;
     const double missing = double{Tuning::m_nEnergyRestoreLimit} - state().myEnergy;
-    const auto start = read_time(restore_start());
+    auto start = read_time(restore_start());
+    if (start && *start > wall_clock().now()) // the clock was set back: the point under way starts again now
+        restore_start() = (start = wall_clock().now())->text();
     const double elapsed = start ? wall_clock().now() - *start : missing * period;
     const double points = std::clamp(std::floor(elapsed / period), 0.0, missing);
     if (points > 0)

@@ -186,7 +186,9 @@ TEST_F(Rules, EnergyComesBackFromTheMomentItLeavesItsCap) {
     EXPECT_EQ(energy_and_countdown_after(599), std::pair(0, 1));
     EXPECT_EQ(energy_and_countdown_after(701), std::pair(2, 500));
     EXPECT_EQ(energy_and_countdown_after(500), std::pair(3, 600));
-    EXPECT_EQ(energy_and_countdown_after(-7200).first, 3);
+    // Set back, the clock starts the point under way again rather than counting down for hours.
+    EXPECT_EQ(energy_and_countdown_after(-7200), std::pair(3, 600));
+    EXPECT_EQ(energy_and_countdown_after(600), std::pair(4, 600));
     EXPECT_EQ(energy_and_countdown_after(1e9), std::pair(10, 0));
 }
 
