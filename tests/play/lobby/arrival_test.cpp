@@ -1,5 +1,6 @@
 // What the lobby does as it opens: the new player, the welcome gift and the turn of the day.
 #include "game/lobby/daily_allowances.hpp"
+#include "game/match/ui_manager.hpp"
 #include "game/state/items.hpp"
 #include "play/match/match.hpp"
 #include "support/time_zone.hpp"
@@ -94,6 +95,31 @@ TEST_F(Arrival, TheLevelRewardIsMarkedWhileAnyPackageWaits) {
     EXPECT_FALSE(marked());
     play("skip 86400");
     EXPECT_TRUE(marked()) << "the new day's package";
+}
+
+TEST_F(Arrival, ARematchReopensTheRoomsOfItsModeOnly) {
+    const auto rank_panel_x = [&] {
+        return play("tree HallUIManager.obj_rankNew")["objects"][0]["rect"][0].get<float>();
+    };
+    const float rank_panel_away = rank_panel_x();
+    struct Case {
+        int mode;
+        bool rooms, matches, ranked;
+    };
+    for (const auto [mode, rooms, matches, ranked] : {Case{GameModeAiLevel, true, false, false},
+                                                      {GameModeMatch, false, true, false},
+                                                      {GameModeRank, false, false, true},
+                                                      {GameModeChallenge, false, false, false}}) {
+        return_to_lobby(mode);
+        play.until_lobby();
+        play("wait 1");
+        EXPECT_FALSE(state().m_bNeedRematch);
+        EXPECT_EQ(play.shown("HallUIManager.panel_level"), rooms) << mode;
+        EXPECT_EQ(play.shown("HallUIManager.panel_match"), matches) << mode;
+        EXPECT_EQ(play.shown("HallUIManager.btnBilliardRoom"), !rooms && !matches) << mode;
+        EXPECT_EQ(rank_panel_x() == 0, ranked) << mode;
+        EXPECT_EQ(rank_panel_x() == rank_panel_away, !ranked) << mode;
+    }
 }
 
 /// Lucky shots, their best tier paid, exchanges, the day's package taken, free gold and spins of the wheel.
