@@ -1,5 +1,6 @@
 // The language table, the paths of the venue's art, and the checks of names and identity numbers.
 #include "engine/core/device.hpp"
+#include "engine/core/strings.hpp"
 #include "game/state/define_data.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/language_manager.hpp"
@@ -41,6 +42,11 @@ TEST_F(Texts, TheCatalogsAndRoomsAreWordedInEveryLanguage) {
         ASSERT_EQ(state().listCueAttribute.size(), 26u);
         last_cues.insert(state().listCueAttribute.back().strDescribe);
         last_rooms.insert(DefineData::Ins()->NameList.at(9));
+        // Names stand alone or before a suffix, so a blank at either end would show.
+        for (const std::string& name : state().list_strMyRankName)
+            EXPECT_EQ(engine::trimmed(name), name) << language;
+        for (const auto& cue : state().listCueAttribute)
+            EXPECT_EQ(engine::trimmed(cue.strCueName), cue.strCueName) << language;
     }
     EXPECT_EQ(last_cues.size(), 3u);
     EXPECT_GT(last_rooms.size(), 1u);
