@@ -1,4 +1,5 @@
 #include "game/lobby/hall_ui_manager.hpp"
+#include "game/state/audio_manager.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/presentation.hpp"
 
@@ -12,6 +13,7 @@ class LevelUpPrompt : public Behaviour {
         btn_close->on_click(this, &LevelUpPrompt::OnClose);
         btn_showLevelInfo->on_click(this, &LevelUpPrompt::ShowLevelInfo);
         text_level->set_number(state().m_nMyAccountLevel);
+        play_sound(Sound::AudioLevelUp);
         fit_to_long_screen(object());
     }
 

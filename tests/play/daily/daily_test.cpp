@@ -1,3 +1,4 @@
+#include "engine/audio/mixer.hpp"
 #include "game/daily/wheel.hpp"
 #include "game/state/define_data.hpp"
 #include "play/match/match.hpp"
@@ -205,6 +206,7 @@ TEST_F(Daily, TwoLevelsGainedAtTheTableBringOnePromptThatLeadsToTheirGifts) {
     play("until LevelUpPrompt");
     play("wait 1");
     EXPECT_EQ(play.text("LevelUpPrompt.text_level"), "2");
+    EXPECT_EQ(engine::mixer().plays["Audio/AudioLevelUp"], 1);
     play("tap LevelUpPrompt.btn_showLevelInfo");
     play("gone LevelUpPrompt 1");
     EXPECT_EQ(play.text("LevelReward.text_levelReward[0]"), "20000");
