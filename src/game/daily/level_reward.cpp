@@ -4,7 +4,6 @@
 #include "game/lobby/get_reward.hpp"
 #include "game/lobby/hall_ui_manager.hpp"
 #include "game/profile/player_info.hpp"
-#include "game/state/define_data.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/language_manager.hpp"
 #include "game/state/presentation.hpp"
@@ -96,7 +95,7 @@ class LevelReward : public Behaviour {
     void show_daily_package(const DailyPackage& package) const {
         text_dailyReward[0]->set_number(package.gold);
         text_dailyReward[1]->set_number(package.energy);
-        text_dailyReward[2]->set_text(DefineData::FormatNumber(package.bill));
+        text_dailyReward[2]->set_number(package.bill);
         text_dailyReward[3]->set_number(package.tickets);
     }
 

@@ -98,7 +98,7 @@ TEST_F(Daily, TheDailyPackageIsForTheOwnLevelAndReturnsAtMidnight) {
         play.fails("tap LevelReward.btn_getDailyReward");
         play("tap LevelReward.btn_nextLevel");
         // The page shows what its daily package gives.
-        const std::string shown[] = {"20000", "4", game::DefineData::FormatNumber(1000000), "4"};
+        const std::string shown[] = {"20000", "4", "1000000", "4"};
         for (int slot = 0; slot < 4; ++slot)
             EXPECT_EQ(play.text(fmt::format("LevelReward.text_dailyReward[{}]", slot)), shown[slot]);
         play("tap LevelReward.btn_getDailyReward");
