@@ -34,8 +34,9 @@ struct Tuning {
     static constexpr Table<int, 7> list_rankLevelUpRewardDiamond{{0, 30, 50, 80, 120, 200, 300}};
     static constexpr Table<int, 7> list_rankLevelUpRewardTicket{{0, 3, 5, 8, 12, 20, 30}};
     static constexpr Table<int, 7> list_rankLevelUpRewardType{{0, 6, 7, 8, 9, 6, 6}};
+    /// Each is the item that its catalog says is won on the rank ladder.
     static constexpr Table<std::string_view, 7> list_rankLevelUpRewardPropIndex{
-        {"", "1-6", "3", "4", "5", "3-5", "5-1"}};
+        {"", "1-6", "3", "4", "4", "3-5", "5-1"}};
     /// By the level within a tier.
     static constexpr Table<std::string_view, 5> list_strMyRankPlus{{" V", " IV", " III", " II", " I"}};
 

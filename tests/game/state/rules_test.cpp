@@ -108,6 +108,15 @@ TEST_F(Rules, ATiersRewardIsDueAndPaidOnce) {
     EXPECT_TRUE(Item::by_id(AwardType::cue, "1-6")->owned());
 }
 
+TEST_F(Rules, WhatTheCatalogsPromiseFromTheRankLadderIsWhatItsTiersGive) {
+    for (int tier = 1; tier <= RankLadder::last_tier; ++tier)
+        RankLadder::take_tier_reward(tier);
+    for (int code = 0; code < 4000; ++code) {
+        const auto item = Item::by_code(code);
+        EXPECT_TRUE(!item || item->owned() == (item->price().type == ItemPriceType::RankReward)) << code;
+    }
+}
+
 TEST_F(Rules, WhatTheCatalogsPromiseFromTheVenueIsWhatItsRoomsGive) {
     for (int room = 2; room <= DefineData::room_count; ++room)
         GetDataByID::GetData(room).grant_all();
