@@ -20,7 +20,7 @@ void UIComponent::OpenUI(const std::string& path, UILevel level, Opened callback
     if (!loading_.insert(path).second)
         return;
     FrameWork::Resource::Ins().LoadAsset<TemplateAsset>(
-        path, guarded(this, [=, this](const TemplateAsset& loaded) {
+        path, guarded(this, [=, this, callback = std::move(callback)](const TemplateAsset& loaded) {
             if (loading_.erase(path) == 0 || !loaded)
                 return;
             SceneObject& screen = *(LoadedUIList[path] = loaded->instantiate(&GetLevel(level)));

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,14 +16,15 @@ using Action = std::function<void()>;
 /// Wraps a lambda, or a member function of `owner`, so that it does nothing once `owner` is destroyed.
 template <class Owner, class Callback>
 auto guarded(Owner* owner, Callback callback) {
-    return [owner, alive = owner->life(), callback = std::move(callback)](auto&&... arguments) {
-        if (!*alive)
-            return;
-        if constexpr (std::is_member_function_pointer_v<Callback>)
+    if constexpr (std::is_member_function_pointer_v<Callback>)
+        return guarded(owner, [owner, callback](auto&&... arguments) {
             (owner->*callback)(std::forward<decltype(arguments)>(arguments)...);
-        else
-            callback(std::forward<decltype(arguments)>(arguments)...);
-    };
+        });
+    else
+        return [alive = owner->life(), callback = std::move(callback)](auto&&... arguments) {
+            if (*alive)
+                callback(std::forward<decltype(arguments)>(arguments)...);
+        };
 }
 
 /// An event with any number of listeners, each of which goes when its owner does.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 /// Taking texts apart. Nothing here depends on the locale.
@@ -26,8 +28,11 @@ template <class Number>
 std::optional<Number> parse_number(std::string_view text) {
     Number value{};
     const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (fault != std::errc{} || end != text.data() + text.size() || value - value != 0)
+    if (fault != std::errc{} || end != text.data() + text.size())
         return std::nullopt;
+    if constexpr (std::is_floating_point_v<Number>)
+        if (!std::isfinite(value))
+            return std::nullopt;
     return value;
 }
 

@@ -23,7 +23,9 @@ struct Bitmap {
 
     void premultiply();
     Bitmap halved() const;
-    Pixel at(int x, int row) const { return pixels[static_cast<std::size_t>(row * size.x + x)]; }
+    Pixel at(int x, int row) const {
+        return pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)];
+    }
 
     Pixels size{0};
     std::vector<Pixel> pixels;
