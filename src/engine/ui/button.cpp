@@ -3,6 +3,9 @@
 #include "engine/package/resources.hpp"
 #include "engine/templates/attributes.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+
+#include <algorithm>
 
 namespace engine::ui {
 
@@ -23,6 +26,16 @@ void Button::configure(const Attributes& attributes) {
     least_touch_ = attributes.number("touch", least_touch_);
     silent_ = attributes.flag("silent");
     set_interactable(attributes.flag("interactable", true));
+    // "none" keeps the labels as they are, for a disabled face that suits them.
+    if (attributes.has("disabled-outline") && attributes.text("disabled-outline") != "none")
+        disabled_label_ =
+            Look{attributes.colour("disabled-colour", Colour{}), std::nullopt, attributes.colour("disabled-outline")};
+}
+
+void Button::on_create() {
+    // The labels are made after the button, so one made disabled dresses them only now.
+    if (!interactable_ && disabled_sprite_)
+        dress_labels(true);
 }
 
 void Button::set_interactable(bool interactable) {
@@ -34,8 +47,38 @@ void Button::set_interactable(bool interactable) {
     else if (!interactable) {
         enabled_sprite_ = image->sprite();
         image->set_sprite(disabled_sprite_);
-    } else if (image->sprite() == disabled_sprite_)
+        dress_labels(true);
+    } else if (image->sprite() == disabled_sprite_) {
         image->set_sprite(enabled_sprite_);
+        dress_labels(false);
+    }
+}
+
+void Button::dress_labels(bool disabled) {
+    if (!disabled_label_ || std::exchange(dressed_, disabled) == disabled)
+        return;
+    object().visit([&](SceneObject& below) {
+        if (&below != &object() && below.get<Button>())
+            return false;
+        auto* text = below.get<ui::Text>();
+        if (!text)
+            return true;
+        const Look worn{text->colour, text->colour_low, text->outline};
+        if (disabled) {
+            enabled_labels_.emplace_back(&below, worn);
+            std::tie(text->colour, text->colour_low, text->outline) =
+                std::tuple(disabled_label_->colour, disabled_label_->colour_low, disabled_label_->outline);
+        } else if (worn == *disabled_label_) {
+            const auto saved =
+                std::ranges::find(enabled_labels_, &below, &decltype(enabled_labels_)::value_type::first);
+            if (saved != enabled_labels_.end())
+                std::tie(text->colour, text->colour_low, text->outline) =
+                    std::tuple(saved->second.colour, saved->second.colour_low, saved->second.outline);
+        }
+        return true;
+    });
+    if (!disabled)
+        enabled_labels_.clear();
 }
 
 bool Button::covers(const SceneObject& object, Vec2 screen_point) const {

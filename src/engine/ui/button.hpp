@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/animation/tween.hpp"
+#include "engine/core/colour.hpp"
 #include "engine/scene/input.hpp"
+
+#include <optional>
+#include <vector>
 
 namespace engine {
 struct Sprite;
@@ -9,7 +13,8 @@ struct Sprite;
 
 namespace engine::ui {
 
-/// Something to press. It gives way under the pointer, and its image greys or changes while it is not interactable.
+/// Something to press. It gives way under the pointer, and its image greys or changes while it is not interactable;
+/// with a changed image, its labels can change their colours too.
 class Button : public Behaviour, public PointerHandler {
 public:
     Signal<> on_click;
@@ -28,10 +33,24 @@ public:
 protected:
     bool accepts(const PointerEvent& event) const { return interactable_ && event.button == PointerButton::Primary; }
 
+    void on_create() override;
+
 private:
+    struct Look {
+        Colour colour;
+        std::optional<Colour> colour_low;
+        Colour outline;
+        bool operator==(const Look&) const = default;
+    };
+
     void on_disable() override;
     void squeeze(bool pressed);
+    /// Puts the disabled look on the texts below it, or gives back what they wore, unless they have changed since.
+    void dress_labels(bool disabled);
 
+    std::optional<Look> disabled_label_;
+    std::vector<std::pair<const SceneObject*, Look>> enabled_labels_;
+    bool dressed_ = false;
     const Sprite* enabled_sprite_ = nullptr;
     const Sprite* disabled_sprite_ = nullptr;
     Tween squeezing_;
@@ -54,7 +73,10 @@ public:
     void on_pointer_click(const PointerEvent& event) override;
 
 private:
-    void on_create() override { show(); }
+    void on_create() override {
+        Button::on_create();
+        show();
+    }
     void show();
     void switch_off_others(const SceneObject& below);
 

@@ -2,6 +2,7 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/wording.hpp"
 #include "support/stage.hpp"
 
@@ -35,6 +36,38 @@ TEST_F(Controls, AButtonClicksOnlyWhenReleasedOverItselfUncoveredAndInteractable
     cover.order = -1;
     tap({0, 0});
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Controls, ADisabledFaceGreysItsLabelsAndGivesBackWhatTheyWore) {
+    constexpr const char* face = R"(sprite="Kit/button_buy" disabled-sprite="Kit/button_disabled" )"
+                                 R"(disabled-colour="#DDD9E8" disabled-outline="#57506E")";
+    SceneObject& button = make(fmt::format(R"(<button {} size="280 112">
+        <text name="label" colour="#FFF4B0" outline="#125A28"/><text name="price" outline="#125A28"/>
+        <button name="inner" size="40"><text name="own" outline="#7A1024"/></button>
+      </button>)",
+                                           face));
+    frames(1);
+    const auto look = [&](std::string_view name) {
+        const auto& text = button.at<ui::Text>(name);
+        return std::pair{text.colour, text.outline};
+    };
+    const auto green = std::pair{*Colour::parse("#FFF4B0"), *Colour::parse("#125A28")};
+    const auto grey = std::pair{*Colour::parse("#DDD9E8"), *Colour::parse("#57506E")};
+
+    button.need<ui::Button>().set_interactable(false);
+    EXPECT_EQ(look("label"), grey);
+    EXPECT_EQ(look("own").second, *Colour::parse("#7A1024")) << "a button inside keeps its own look";
+    button.at<ui::Text>("price").colour = *Colour::parse("#E8323F");
+    button.need<ui::Button>().set_interactable(true);
+    EXPECT_EQ(look("label"), green);
+    EXPECT_EQ(look("price").first, *Colour::parse("#E8323F")) << "what the screen's code chose meanwhile stands";
+
+    SceneObject& made_off =
+        make(fmt::format(R"(<button {} interactable="false"><text name="label" outline="#125A28"/></button>)", face));
+    frames(1);
+    EXPECT_EQ(made_off.at<ui::Text>("label").outline, grey.second);
+    made_off.need<ui::Button>().set_interactable(true);
+    EXPECT_EQ(made_off.at<ui::Text>("label").outline, green.second);
 }
 
 TEST_F(Controls, TwoTapsWithinOneFrameReachAClosingScreenOnce) {
