@@ -16,6 +16,7 @@ public:
     int get() const;
     operator int() const { return get(); }
     const StoredInt& operator=(long long value) const;
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): storing a value over itself is harmless
     const StoredInt& operator=(const StoredInt& other) const { return *this = other.get(); }
     const StoredInt& operator+=(long long change) const { return *this = get() + change; }
     const StoredInt& operator-=(long long change) const { return *this = get() - change; }

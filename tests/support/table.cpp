@@ -34,7 +34,7 @@ driver::Json Table::pot(int number, bool scratch) {
 driver::Json Table::hit(int number) {
     (*this)("place {} 2.5 1", number);
     (*this)("place 0 2.2 0.4");
-    const driver::Json table = play_shot(63.4, 0.12);
+    driver::Json table = play_shot(63.4, 0.12);
     line_up(number);
     return table;
 }

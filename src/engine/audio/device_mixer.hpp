@@ -9,7 +9,7 @@
 #include <optional>
 
 struct Mix_Chunk;
-struct _Mix_Music;
+struct _Mix_Music; // NOLINT(bugprone-reserved-identifier): the mixer library's own name
 
 namespace engine {
 

@@ -89,7 +89,7 @@ Glyph Fonts::look_up(char32_t character, Font font, bool traditional) {
             glyph = {face, index};
             break;
         }
-    const FT_Face face = open(glyph.face);
+    FT_Face face = open(glyph.face);
     if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_SCALE) == 0)
         glyph.advance = static_cast<float>(face->glyph->advance.x) / face->units_per_EM;
     return glyph;
@@ -102,7 +102,7 @@ const Glyph& Fonts::glyph(char32_t character, Font font, bool traditional) {
 }
 
 float Fonts::kerning(const Glyph& left, const Glyph& right) {
-    const FT_Face face = open(left.face);
+    FT_Face face = open(left.face);
     FT_Vector shift{};
     if (left.face == right.face && FT_HAS_KERNING(face))
         FT_Get_Kerning(face, left.index, right.index, FT_KERNING_UNSCALED, &shift);
@@ -110,7 +110,7 @@ float Fonts::kerning(const Glyph& left, const Glyph& right) {
 }
 
 GlyphImage Fonts::rasterise(int face_number, unsigned index, float size, float reach, float shift) {
-    const FT_Face face = open(face_number);
+    FT_Face face = open(face_number);
     if (FT_Set_Char_Size(face, 0, in_64ths(size), 72, 72) != 0 ||
         FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 || face->glyph->outline.n_points == 0)
         return {};
@@ -122,7 +122,7 @@ GlyphImage Fonts::rasterise(int face_number, unsigned index, float size, float r
     const glm::ivec2 low = glm::floor(Vec2(box.xMin, box.yMin) / 64.f + Vec2(shift, 0) - margin);
     const glm::ivec2 high = glm::ceil(Vec2(box.xMax, box.yMax) / 64.f + Vec2(shift, 0) + margin);
     GlyphImage image{high - low, {low.x, high.y}};
-    image.coverage.resize(static_cast<std::size_t>(image.size.x * image.size.y));
+    image.coverage.resize(static_cast<std::size_t>(image.size.x) * static_cast<std::size_t>(image.size.y));
     FT_Outline_Translate(&outline, in_64ths(shift) - low.x * 64, -low.y * 64);
     add_outline(library_, outline, image);
     if (reach > 0)

@@ -1,5 +1,7 @@
 #include "engine/render/footprint.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {

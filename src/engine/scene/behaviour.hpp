@@ -27,12 +27,12 @@ public:
 
     /// Calls a lambda or a member function after some game time, also while the object is switched off.
     template <class Callback>
-    void call_later(std::string name, double delay, Callback callback) {
-        schedule(std::move(name), delay, std::move(callback));
+    void call_later(const std::string& name, double delay, Callback callback) {
+        schedule(name, delay, std::move(callback));
     }
     template <class Self, class Result>
-    void call_later(std::string name, double delay, Result (Self::*member)()) {
-        schedule(std::move(name), delay, [this, member] { (static_cast<Self*>(this)->*member)(); });
+    void call_later(const std::string& name, double delay, Result (Self::*member)()) {
+        schedule(name, delay, [this, member] { (static_cast<Self*>(this)->*member)(); });
     }
     /// Cancels the delayed calls of that name, or all of them.
     void cancel_calls(std::string_view name = {});

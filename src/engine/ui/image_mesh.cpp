@@ -20,9 +20,12 @@ void add_picture(Triangles& triangles, const Rect& place, const Rect& window, co
 
 void add_tiles(Triangles& triangles, const Rect& rect, const Rect& window, const Image& image) {
     const Vec2 tile = glm::max(image.sprite()->size * image.slice_scale, 4.f);
-    for (float y = rect.min.y; y < rect.max.y; y += tile.y)
-        for (float x = rect.min.x; x < rect.max.x; x += tile.x)
-            add_picture(triangles, {{x, y}, Vec2(x, y) + tile}, window, image);
+    const glm::ivec2 count = glm::ceil((rect.max - rect.min) / tile);
+    for (int row = 0; row < count.y; ++row)
+        for (int column = 0; column < count.x; ++column) {
+            const Vec2 corner = rect.min + Vec2(column, row) * tile;
+            add_picture(triangles, {corner, corner + tile}, window, image);
+        }
 }
 
 void add_slices(Triangles& triangles, const Rect& rect, const Image& image) {
@@ -53,8 +56,10 @@ void add_sector(Triangles& triangles, const Rect& rect, float fill, const Image&
         return vertex(0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
     };
     const float sweep = 360 * fill;
-    for (float from = 0; from < sweep; from += 45)
+    for (int eighth = 0; eighth * 45.f < sweep; ++eighth) {
+        const float from = eighth * 45.f;
         triangles.insert(triangles.end(), {vertex(Vec2(0.5f)), rim(from), rim(std::min(from + 45, sweep))});
+    }
 }
 
 Rect filled_part(const Rect& rect, FillFrom from, float fill) {

@@ -129,9 +129,9 @@ Colour HexToColor(std::string_view hex) {
 
 std::string ApplyColorToTextAfterPlus(std::string text, std::string_view colorCode, char szCheckSymbol) {
     const auto marker = text.find(szCheckSymbol);
-    return marker == text.npos
-               ? text
-               : fmt::format("{}<color=#{}>{}</color>", text.substr(0, marker), colorCode, text.substr(marker));
+    if (marker == text.npos)
+        return text;
+    return fmt::format("{}<color=#{}>{}</color>", text.substr(0, marker), colorCode, text.substr(marker));
 }
 
 void SetTTTextColor(ui::Text& text, bool isChange, std::string_view strColorChange, std::string_view strColorNormal,

@@ -106,7 +106,8 @@ private:
     int IsTempRoom = 0; ///< the room waiting to become the lobby's
     int nLastClickLevelUpBtnIndex = -1;
     bool m_bCanShowQuickLevelUpBtn = true;
-    int _Toggle = 0;     ///< the facility whose level reward waits for the end of the running effect
+    /// The facility whose level reward waits for the end of the running effect.
+    int _Toggle = 0;     // NOLINT(bugprone-reserved-identifier): the name that the venue's screens share
     int Nowbuddynum = 0; ///< the room-art code of the companion on show
 };
 

@@ -15,7 +15,7 @@ std::string board(const std::string& target) {
     if (const SceneObject* shown = driver::find_target(target))
         for (const int size : {2, 3, 5})
             for (int lit = 0; lit <= size; ++lit)
-                if (const auto name = fmt::format("{}_{}", size, lit);
+                if (auto name = fmt::format("{}_{}", size, lit);
                     shown->need<ui::Image>().sprite() ==
                     engine::resources().sprite("Game/RankLevelAbout/spr_star" + name))
                     return name;

@@ -156,7 +156,9 @@ protected:
             play.driver().frame();
         play("wait 0.5");
     }
-    static auto call(std::string method, engine::HostArguments arguments) { return std::pair(method, arguments); }
+    static auto call(std::string method, engine::HostArguments arguments) {
+        return std::pair(std::move(method), std::move(arguments));
+    }
 
     test::LoopbackServer service;
     test::SettingsFile settings{{{"payment_service", service.address()}}};
