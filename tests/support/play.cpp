@@ -46,10 +46,7 @@ void Play::restart(std::string now) {
 }
 
 driver::Json Play::operator()(std::string_view command) {
-    driver::Json answer = driver_->run(command);
-    if (!answer["ok"].get<bool>())
-        throw driver::Failure(fmt::format("{}: {}", command, answer["error"].get<std::string>()));
-    return answer;
+    return driver_->order(command);
 }
 
 void Play::until_scene(std::string_view name) {

@@ -41,12 +41,7 @@ public:
     explicit Player(Driver& driver)
         : driver_(driver), random_(static_cast<std::uint64_t>(dice().integer(0, 1 << 30))) {}
 
-    Json order(const std::string& command) {
-        Json answer = driver_.run(command);
-        if (!answer["ok"].get<bool>())
-            throw Failure(fmt::format("{}: {}", command, answer["error"].get<std::string>()));
-        return answer;
-    }
+    Json order(const std::string& command) { return driver_.order(command); }
 
     /// False when the match ends first.
     bool await_turn() {

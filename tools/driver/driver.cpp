@@ -77,6 +77,13 @@ Json Driver::run(std::string_view line) {
     }
 }
 
+Json Driver::order(std::string_view line) {
+    Json answer = run(line);
+    if (!answer["ok"].get<bool>())
+        throw Failure(fmt::format("{}: {}", line, answer["error"].get<std::string>()));
+    return answer;
+}
+
 void Driver::frame() {
     if (world().quit_requested())
         throw Failure("the game has quit");

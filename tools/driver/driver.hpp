@@ -42,6 +42,8 @@ public:
 
     /// Carries out one command line. The answer has "ok", and "error" when that is false.
     Json run(std::string_view line);
+    /// Carries out one command line, and throws its error, after the line, as a `Failure`.
+    Json order(std::string_view line);
 
     const app::Options& options() const { return options_; }
     void frame();

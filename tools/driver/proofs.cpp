@@ -29,22 +29,17 @@ public:
     Trial() : driver_({.seed = 1, .now = "2025-03-01 12:00:00"}) {}
 
     void enter(GameMode mode, int level = 0) {
-        order(fmt::format("enter {} {}", static_cast<int>(mode), level));
+        driver_.order(fmt::format("enter {} {}", static_cast<int>(mode), level));
         if (const auto problems = driver_.take_logged_problems(); !problems.empty())
             throw Failure(problems.front());
     }
 
     void play(Stroke stroke) {
-        order(fmt::format("shoot {} {}", stroke.degrees, stroke.pull));
-        order("settle");
+        driver_.order(fmt::format("shoot {} {}", stroke.degrees, stroke.pull));
+        driver_.order("settle");
     }
 
 private:
-    void order(const std::string& command) {
-        if (const Json answer = driver_.run(command); !answer["ok"].get<bool>())
-            throw Failure(fmt::format("{}: {}", command, answer["error"].get<std::string>()));
-    }
-
     Driver driver_;
 };
 

@@ -62,16 +62,12 @@ private:
 /// Throws unless the frame ends with nothing wrong in the log.
 void play_frame(std::uint64_t seed, int level, Tally& tally) {
     driver::Driver driver({.seed = seed, .now = "2025-03-01 12:00:00"});
-    const auto order = [&](const std::string& command) {
-        if (const driver::Json answer = driver.run(command); !answer["ok"].get<bool>())
-            throw driver::Failure(answer["error"].get<std::string>());
-    };
     // The opponent eases off for a losing player: this record gets it at its own level.
     state().myTotalRound = 20;
     state().myWinRound = 10;
-    order(fmt::format("enter {} {}", static_cast<int>(GameModeMatch), level));
+    driver.order(fmt::format("enter {} {}", static_cast<int>(GameModeMatch), level));
     world().create("scorer").add<Scorer>().tally = &tally;
-    order("autoplay");
+    driver.order("autoplay");
     if (!state().match_over())
         throw driver::Failure("the frame did not end");
     ++tally.frames;
