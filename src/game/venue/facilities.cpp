@@ -11,6 +11,43 @@ namespace {
 
 constexpr int top_level = DefineData::levels_per_room;
 
+using Record = DefineData::BallRoomStu;
+using RecordField = int Record::*;
+using StoredFlag = StoredInt DefineData::*;
+
+/// Where a facility keeps its part of the record, its flags and, but for time, its bonus.
+struct FacilityFields {
+    DefineData::RoomArt art;
+    RecordField level, money, outmoney, numerator, denominator;
+    StoredFlag progress_full, finished;
+    RecordField bonus;
+    StoredInt DefineData::*player_bonus;
+};
+
+using Art = DefineData::RoomArt;
+// clang-format off
+constexpr std::array<FacilityFields, all_facilities.size()> fields_by_index{{
+    {Art::Background, &Record::AimLevel, &Record::Aimmoney, &Record::Aimoutmoney, &Record::Aimnumerator,
+     &Record::Aimdenominator, &DefineData::Toogle2ValueMax, &DefineData::Toogle2AllMax,
+     &Record::Aim, &DefineData::PlayerRoomAim},
+    {Art::Table, &Record::RotateLevel, &Record::Rotatemoney, &Record::Rotateoutmoney, &Record::Rotatenumerator,
+     &Record::Rotatedenominator, &DefineData::Toogle3ValueMax, &DefineData::Toogle3AllMax,
+     &Record::Rotate, &DefineData::PlayerRoomRotate},
+    {Art::CueRack, &Record::PowerLevel, &Record::Powermoney, &Record::Poweroutmoney, &Record::Powernumerator,
+     &Record::Powerdenominator, &DefineData::Toogle4ValueMax, &DefineData::Toogle4AllMax,
+     &Record::Power, &DefineData::PlayerRoomPower},
+    {Art::Companion, &Record::TimeLevel, &Record::Timemoney, &Record::Timeoutmoney, &Record::Timenumerator,
+     &Record::Timedenominator, &DefineData::Toogle5ValueMax, &DefineData::Toogle5AllMax,
+     nullptr, nullptr},
+}};
+// clang-format on
+
+const FacilityFields& fields_of(int number) {
+    if (!is_facility(number))
+        throw std::out_of_range(fmt::format("there is no facility {}", number));
+    return fields_by_index.at(static_cast<std::size_t>(number - FacilityAim));
+}
+
 const DefineData::Facility& row_of(int room, int level) {
     if (const auto* row = JsonManager::Ins()->GetFacilityData(room, level))
         return *row;
@@ -51,34 +88,19 @@ void Facility::match_flags() const {
 Venue::Venue() : ballroomdata(JsonManager::Ins()->ReadJsonFile(DefineData::BallRoomFile).at(0)) {}
 
 Facility Venue::facility(int number) {
-    using enum DefineData::RoomArt;
-    DefineData::BallRoomStu& r = ballroomdata;
+    const FacilityFields& f = fields_of(number);
+    Record& r = ballroomdata;
     const DefineData& stored = *DefineData::Ins();
     // clang-format off
-    switch (number) {
-    case FacilityAim:
-        return {number, r.Level, Background, r.AimLevel, r.Aimmoney, r.Aimoutmoney, r.Aimnumerator,
-                r.Aimdenominator, stored.Toogle2ValueMax, stored.Toogle2AllMax};
-    case FacilityRotate:
-        return {number, r.Level, Table, r.RotateLevel, r.Rotatemoney, r.Rotateoutmoney, r.Rotatenumerator,
-                r.Rotatedenominator, stored.Toogle3ValueMax, stored.Toogle3AllMax};
-    case FacilityPower:
-        return {number, r.Level, CueRack, r.PowerLevel, r.Powermoney, r.Poweroutmoney, r.Powernumerator,
-                r.Powerdenominator, stored.Toogle4ValueMax, stored.Toogle4AllMax};
-    case FacilityTime:
-        return {number, r.Level, Companion, r.TimeLevel, r.Timemoney, r.Timeoutmoney, r.Timenumerator,
-                r.Timedenominator, stored.Toogle5ValueMax, stored.Toogle5AllMax};
-    }
+    return {number, r.Level, f.art, r.*f.level, r.*f.money, r.*f.outmoney, r.*f.numerator, r.*f.denominator,
+            stored.*f.progress_full, stored.*f.finished};
     // clang-format on
-    throw std::out_of_range(fmt::format("there is no facility {}", number));
 }
 
 double Venue::bonus(int number) const {
     if (number == FacilityTime)
         return ballroomdata.Time;
-    return number == FacilityAim      ? ballroomdata.Aim
-           : number == FacilityRotate ? ballroomdata.Rotate
-                                      : ballroomdata.Power;
+    return ballroomdata.*fields_of(number).bonus;
 }
 
 float Venue::progress() {
@@ -151,18 +173,13 @@ void Venue::level_up(const Facility& facility) {
 void Venue::AddNextAttribute(const Facility& facility) {
     const DefineData& stored = *DefineData::Ins();
     const DefineData::Facility& left = facility.row();
-    const auto raise = [&](int& value, const StoredInt& bonus) {
-        value += static_cast<int>(facility.increase());
-        bonus += static_cast<int>(facility.increase());
-    };
-    if (facility.number == FacilityAim)
-        raise(ballroomdata.Aim, stored.PlayerRoomAim);
-    else if (facility.number == FacilityRotate)
-        raise(ballroomdata.Rotate, stored.PlayerRoomRotate);
-    else if (facility.number == FacilityPower)
-        raise(ballroomdata.Power, stored.PlayerRoomPower);
-    else
+    if (facility.number == FacilityTime) {
         stored.PlayerRoomTime = ballroomdata.Time += static_cast<float>(left.timeIncrease);
+    } else {
+        const FacilityFields& fields = fields_of(facility.number);
+        ballroomdata.*fields.bonus += static_cast<int>(facility.increase());
+        stored.*fields.player_bonus += static_cast<int>(facility.increase());
+    }
     facility.money += left.upgradeStorageIncrease;
     stored.StorageMax += left.upgradeStorageIncrease;
     AddPlayerExp(left.upgradeRewardPlayerExperience);
