@@ -8,6 +8,7 @@ void Batch::bind(unsigned framebuffer, Pixels size, bool top_row_first) {
     flush();
     size_ = size;
     top_row_first_ = top_row_first;
+    framebuffer_ = framebuffer;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -17,10 +18,12 @@ void Batch::bind(unsigned framebuffer, Pixels size, bool top_row_first) {
 
 void Batch::draw_into(const Target& target) {
     bind(target.framebuffer.id(), target.texture.size(), true);
+    drawn_into_ = &target.texture;
 }
 
 void Batch::draw_into_window(Pixels size) {
     bind(0, size, false);
+    drawn_into_ = nullptr;
 }
 
 void Batch::use(const Material& material) {
@@ -38,6 +41,20 @@ void Batch::copy(const gl::Texture& texture, const Rect& place, const Rect& scis
     use({.shader = Shader::Copy, .texture = &texture, .blended = false, .scissor = scissor});
     const auto corner = [&](float x, float y) { return Vertex{place.point({x, y}), {x, 1 - y}}; };
     add_quad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
+}
+
+void Batch::copy_in(const Target& picture, const Rect& area) {
+    flush();
+    const Rect part = area.overlap({Vec2(0), size_});
+    if (!drawn_into_ || part.empty())
+        return;
+    // Both pictures have their top row first, as the scissor counts it.
+    const Pixels corner(part.min.x, top_row_first_ ? size_.y - part.max.y : part.min.y);
+    const Pixels size = part.size();
+    glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer.id());
+    glBindTexture(GL_TEXTURE_2D, drawn_into_->id());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, corner.x, corner.y, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
 void Batch::clear(const Rect& area, Colour colour) {

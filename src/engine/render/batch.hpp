@@ -43,6 +43,9 @@ public:
     void add_quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     /// Copies what `scissor` shows of a texture that lies over `place`.
     void copy(const gl::Texture& texture, const Rect& place, const Rect& scissor);
+    /// Copies a part of a picture of the same size into the one drawn into, as it is: far cheaper than drawing it.
+    /// Not for the window.
+    void copy_in(const Target& picture, const Rect& area);
     void clear(const Rect& area, Colour colour);
     /// Draws what has been collected: due before a texture in use is changed or destroyed.
     void flush();
@@ -57,6 +60,8 @@ private:
     std::vector<Vertex> vertices_;
     Vec2 size_{1};
     bool top_row_first_ = true;
+    unsigned framebuffer_ = 0;                ///< the one drawn into
+    const gl::Texture* drawn_into_ = nullptr; ///< its picture; none for the window
 };
 
 inline Colour premultiplied(Colour colour, float opacity) {

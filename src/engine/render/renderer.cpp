@@ -64,7 +64,7 @@ void Renderer::redraw(const Rect& area, std::size_t kept, std::size_t end) {
     if (const auto cover = cover_of(shown_, area, end); cover && *cover >= kept)
         first = *cover;
     else if (kept > 0)
-        batch_.copy(still_picture_->texture, {Vec2(0), still_picture_->texture.size()}, area);
+        batch_.copy_in(*still_picture_, area);
     else
         batch_.clear(area, shown_.list.background);
     for (std::size_t i = first; i < end; ++i)
