@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <fmt/core.h>
 #include <link.h>
+#include <malloc.h>
 
 #include <vector>
 
@@ -75,6 +76,11 @@ GlWindow::GlWindow(const char* title, Pixels size) : video_(false) {
 }
 
 void GlWindow::open(const char* title, Pixels size, unsigned flags) {
+    // Textures live in the heap when there is no graphics card. Left to itself, the heap takes large blocks from its
+    // pools once one has been freed, and the rasteriser's threads keep pools of their own: the game grew with every
+    // trip to the table and back. Large blocks are mapped and given back, and the threads share one pool.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_ARENA_MAX, 1);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
