@@ -4,13 +4,14 @@ namespace game {
 
 namespace {
 
+/// Each is the item that its catalog says is won by account levels.
 struct LevelItem {
     int level;
     AwardType kind;
     const char* id;
 };
 constexpr LevelItem level_items[] = {{1, AwardType::cue, "1-3"},   {4, AwardType::shoot, "8"},
-                                     {7, AwardType::inHole, "10"}, {10, AwardType::Table, "9"},
+                                     {7, AwardType::inHole, "10"}, {10, AwardType::Table, "8"},
                                      {13, AwardType::cue, "4-1"},  {15, AwardType::cue, "5-4"}};
 
 constexpr int package_gold_a_level = 10'000, package_diamonds_a_level = 10;

@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.hpp"
 #include "game/daily/wheel.hpp"
 #include "game/state/define_data.hpp"
+#include "game/state/language_manager.hpp"
 #include "play/match/match.hpp"
 
 namespace {
@@ -82,10 +83,12 @@ TEST_F(Daily, EveryLevelPackageIsGivenOnceAndOnlyOnceReached) {
         play.restart();
         play.until_lobby();
     }
-    using enum AwardType;
-    for (const auto& [kind, id] :
-         {std::pair{cue, "1-3"}, {shoot, "8"}, {inHole, "10"}, {Table, "9"}, {cue, "4-1"}, {cue, "5-4"}})
-        EXPECT_TRUE(Item::by_id(kind, id)->owned()) << id;
+    const std::string won_by_levels = game::text_of(100028);
+    for (int code = 0; code < 4000; ++code) {
+        const auto item = Item::by_code(code);
+        EXPECT_TRUE(!item || item->price().for_sale() || item->owned() == (item->price().amount == won_by_levels))
+            << code;
+    }
 }
 
 TEST_F(Daily, TheDailyPackageIsForTheOwnLevelAndReturnsAtMidnight) {
