@@ -17,7 +17,9 @@ REGISTER_BEHAVIOUR(UIManager);
 namespace {
 
 constexpr float match_title_size = 35;
-constexpr float tablet_view = 5; // half the height, in world units
+// Half the height, in world units: as wide a view as on a 16:9 screen, so that the slider and the wheel clear the
+// rails.
+constexpr float tablet_view = 5.6;
 // Canvas units.
 constexpr float slider_inset = 82, wheel_outset = 272, long_screen_shift = 50;
 constexpr float hole_rate_rise = 100;

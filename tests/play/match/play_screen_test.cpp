@@ -135,6 +135,22 @@ TEST_F(PlayScreen, TheFineWheelTurnsTheAimAFifthOfADegreeToAUnitAndTicks) {
     }
 }
 
+TEST(PlayScreenShapes, TheSliderAndTheWheelClearTheRailsOnEveryScreen) {
+    // The outer edges of the side rails, in world units: the cushions' faces, their depth and the rail.
+    constexpr float left_rail = -6.21f, right_rail = 6.23f;
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}}) {
+        test::Table play({.width = width, .height = height});
+        play("until HallUIManager");
+        play.enter_cleared(GameModeAiLevel);
+        const float left = test::Table::on_screen({left_rail, 0}).x, right = test::Table::on_screen({right_rail, 0}).x;
+        const engine::Rect slider = driver::need_target("UIManager.spr_myNewSlider").screen_rect();
+        const engine::Rect wheel = driver::need_target("UIManager.spr_accurateRotate").screen_rect();
+        EXPECT_GT(slider.min.x, right) << width << "x" << height;
+        EXPECT_LT(wheel.max.x, left) << width << "x" << height;
+        EXPECT_GT(left, 0) << "the table fits across";
+    }
+}
+
 TEST_F(PlayScreen, TheClockCountsTheLastTenSecondsAloudAndClosesAnOpenSpinDisc) {
     play.enter_cleared(GameModeLocalDouble);
     const int shooter = state().g_nNowShootPlayerID;
