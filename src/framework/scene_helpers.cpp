@@ -34,7 +34,8 @@ EventTriggerListener& EventTriggerListener::Get(SceneObject& go) {
     return listener ? *listener : go.add<EventTriggerListener>();
 }
 
-void EventTriggerListener::run(VoidDelegate callback) const {
+// A copy, so that a callback may replace the handler that is running it.
+void EventTriggerListener::run(VoidDelegate callback) const { // NOLINT(performance-unnecessary-value-param)
     if (callback)
         callback(object());
 }

@@ -2,6 +2,9 @@
 
 #include "engine/engine.hpp"
 
+#include <map>
+#include <set>
+
 namespace desktop {
 
 using namespace engine;

@@ -5,6 +5,8 @@
 #include "platform/call_android.hpp"
 #include "platform/other_platforms.hpp"
 
+#include <map>
+
 namespace game {
 
 REGISTER_BEHAVIOUR(ADSDK);

@@ -23,7 +23,7 @@ void BreakPhysics(benchmark::State& run) {
     practice.driver.run("shoot 0 1");
     physics::Solver struck = physics::space().snapshot();
     struck.balls[cue_ball_number].solid = true;
-    for (auto _ : run) {
+    for ([[maybe_unused]] auto _ : run) {
         physics::Solver table = struck;
         const physics::Solver::Listener pot = [&](std::span<const physics::Contact> contacts) {
             if (contacts[0].with == physics::Contact::With::Sensor)
@@ -39,7 +39,7 @@ BENCHMARK(BreakPhysics)->Unit(benchmark::kMillisecond);
 void FullBreaks(benchmark::State& run) {
     Practice practice;
     double potting = 0, blacks = 0, scratches = 0;
-    for (auto _ : run) {
+    for ([[maybe_unused]] auto _ : run) {
         practice.driver.run("enter 2");
         practice.driver.run("shoot 0 1");
         const driver::Json table = practice.driver.run("settle");
@@ -56,7 +56,7 @@ BENCHMARK(FullBreaks)->Iterations(500)->Unit(benchmark::kMillisecond);
 void HardShots(benchmark::State& run) {
     Practice practice;
     driver::TrialFigures figures;
-    for (auto _ : run)
+    for ([[maybe_unused]] auto _ : run)
         figures = driver::try_hard_shots(practice.driver, static_cast<int>(run.range()));
     run.counters = {{"escapes", figures.escapes},
                     {"missed_contacts", figures.missed_contacts},

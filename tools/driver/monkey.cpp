@@ -4,6 +4,8 @@
 #include "engine/core/type_name.hpp"
 #include "engine/engine.hpp"
 
+#include <set>
+
 namespace driver {
 
 using namespace engine;
@@ -47,9 +49,10 @@ private:
 
     void note_screens() {
         world().root().visit([&](const SceneObject& object) {
-            for (const auto& behaviour : object.behaviours())
-                if (behaviour->running() && !std::string_view(typeid(*behaviour).name()).starts_with("N6engine"))
-                    screens.insert(type_name(typeid(*behaviour)));
+            for (const auto& owned : object.behaviours())
+                if (const Behaviour& behaviour = *owned;
+                    behaviour.running() && !std::string_view(typeid(behaviour).name()).starts_with("N6engine"))
+                    screens.insert(type_name(typeid(behaviour)));
             return object.shown();
         });
     }

@@ -7,6 +7,7 @@
 #include "engine/scene/stacking.hpp"
 
 #include <ranges>
+#include <set>
 
 namespace driver {
 
@@ -37,13 +38,14 @@ void add_matches(const SceneObject& object, std::string_view step, Objects& foun
     if (object.name == step)
         found.insert(&object);
     const auto dot = step.find('.');
-    for (const auto& behaviour : object.behaviours()) {
-        if (type_name(typeid(*behaviour)) != step.substr(0, dot))
+    for (const auto& owned : object.behaviours()) {
+        const Behaviour& behaviour = *owned;
+        if (type_name(typeid(behaviour)) != step.substr(0, dot))
             continue;
         if (dot == step.npos)
             found.insert(&object);
         else
-            add_bound(*behaviour, step.substr(dot + 1), found);
+            add_bound(behaviour, step.substr(dot + 1), found);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/services.hpp"
 #include "engine/render/sprite_decoder.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {

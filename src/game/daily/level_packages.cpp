@@ -1,5 +1,7 @@
 #include "game/daily/level_packages.hpp"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {

@@ -88,7 +88,7 @@ void MySetting::on_start() {
 void MySetting::bind_switch(ui::Button& button, const StoredInt& setting, std::function<void(bool)> apply) {
     SceneObject& control = button.object();
     draw_switch(control, setting != 0, 0);
-    button.on_click(this, [&control, &setting, apply] {
+    button.on_click(this, [&control, &setting, apply = std::move(apply)] {
         const bool on = setting == 0;
         setting = on;
         draw_switch(control, on, knob_seconds);

@@ -56,7 +56,7 @@ std::optional<std::vector<StageBall>> read_stage() {
                           : challenge_stage(match.myChallengeIndex, count).value_or(-1);
     log::info("list_strLoadByRead count is {}, nNowChallengeIndex is {}, myChallengeIndex is {}", count - 1, index,
               match.myChallengeIndex.get());
-    const auto stage = index >= 0 && index < count ? parse_stage(lines[static_cast<std::size_t>(index)]) : std::nullopt;
+    auto stage = index >= 0 && index < count ? parse_stage(lines[static_cast<std::size_t>(index)]) : std::nullopt;
     if (!stage)
         log::error("stage {} of {} is missing or malformed", index, count);
     return stage;

@@ -4,6 +4,7 @@
 #include "engine/storage/files.hpp"
 
 #include <gmock/gmock.h>
+#include <random>
 
 namespace {
 
@@ -31,7 +32,7 @@ int greatest_difference(const Bitmap& a, const Bitmap& b) {
 class Drawing : public testing::Test {
 protected:
     Region draw(std::vector<DrawCommand> commands) {
-        const Region redrawn = renderer.draw({canvas.max, black, std::move(commands)}, screen);
+        Region redrawn = renderer.draw({canvas.max, black, std::move(commands)}, screen);
         picture = renderer.picture();
         return redrawn;
     }

@@ -17,6 +17,7 @@ std::vector<int> lines_of(const TextLayout& layout) {
     for (const PlacedGlyph& glyph : layout.glyphs)
         ++by_depth[-glyph.pen.y];
     std::vector<int> counts;
+    counts.reserve(by_depth.size());
     for (const auto& [depth, count] : by_depth)
         counts.push_back(count);
     return counts;

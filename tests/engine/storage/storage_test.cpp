@@ -3,6 +3,7 @@
 #include "support/logged.hpp"
 
 #include <gmock/gmock.h>
+#include <random>
 
 #include <csignal>
 #include <sys/resource.h>

@@ -26,7 +26,7 @@ void submit(test::Play& play, std::string_view field, std::string_view entry, st
 }
 
 std::string take_message(test::Play& play) {
-    const std::string message = play.text("DialogPrompt.text_info");
+    std::string message = play.text("DialogPrompt.text_info");
     play("tap DialogPrompt.btn_sure");
     return message;
 }
