@@ -53,7 +53,7 @@ float ScrollView::range() const {
 
 void ScrollView::advance(float distance) {
     Vec2 position = content().anchored_position();
-    position[axis_] += axis_ == 0 ? -distance : distance;
+    position[axis_] += forwards(distance);
     content().set_anchored_position(position);
 }
 
@@ -71,7 +71,7 @@ void ScrollView::reveal(const SceneObject& item) {
     const float shift =
         std::max(window.min[axis_] - wanted.min[axis_], 0.f) - std::max(wanted.max[axis_] - window.max[axis_], 0.f);
     if (range() > 0)
-        set_position((travelled() + (axis_ == 0 ? -shift : shift)) / range());
+        set_position((travelled() + forwards(shift)) / range());
 }
 
 void ScrollView::on_pointer_down(const PointerEvent&) {
@@ -82,7 +82,7 @@ void ScrollView::on_pointer_down(const PointerEvent&) {
 void ScrollView::on_pointer_drag(const PointerEvent& event) {
     const float moved = object().to_screen().inverse().direction(event.delta)[axis_];
     const bool beyond_ends = travelled() < 0 || travelled() > range();
-    const float distance = (axis_ == 0 ? -moved : moved) * (beyond_ends ? overshoot_give : 1);
+    const float distance = forwards(moved) * (beyond_ends ? overshoot_give : 1);
     advance(distance);
     dragged_this_frame_ += distance;
 }

@@ -31,6 +31,9 @@ private:
     /// How far the content has been scrolled from its start, and how far it can be.
     float travelled() const;
     float range() const;
+    /// Turns a move of the content along the axis into travel, or travel into a move: a row travels on as its content
+    /// moves left, a column as its content moves up.
+    float forwards(float distance) const { return axis_ == 0 ? -distance : distance; }
     void advance(float distance);
     void glide();
     void place_thumb() const;
