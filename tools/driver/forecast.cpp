@@ -32,9 +32,7 @@ void slow_down(physics::Ball& ball, bool is_cue_ball, double slow_drag) {
 Forecast::Forecast() : table_(physics::space().snapshot()) {
     const PutBallsForStartScript& rack = *state().m_cueBallController->script_spawn;
     const std::vector<physics::Ball> all = std::exchange(table_.balls, {});
-    for (int number = 0; number < ball_count; ++number) {
-        if (!rack.ball(number).m_bBallLiving)
-            continue;
+    for (const int number : rack.balls_in_play()) {
         const Vec3 place = rack.position_of(number);
         table_.balls.push_back(std::ranges::min(all, {}, [&](const physics::Ball& ball) {
             return glm::distance(ball.position, physics::Planar(place.x, place.z));

@@ -36,9 +36,7 @@ std::optional<int> stage_number(const ui::InputField& field, const char* when_em
 std::string stage_on_table() {
     const PutBallsForStartScript& rack = *state().m_cueBallController->script_spawn;
     std::string line;
-    for (int number = 0; number < ball_count; ++number) {
-        if (!rack.ball(number).m_bBallLiving)
-            continue;
+    for (const int number : rack.balls_in_play()) {
         const Vec3 place = rack.position_of(number);
         log::info("GameManager.Instance.list_objBalls[{}].transform.position = ({}, {}, {})", number, place.x, place.y,
                   place.z);

@@ -161,6 +161,14 @@ void PutBallsForStartScript::lay_out_ball(int number, Vec3 position) {
         make_ball(number, position, state().m_fPlusSideToCueBallAngle);
 }
 
+std::vector<int> PutBallsForStartScript::balls_in_play() const {
+    std::vector<int> numbers;
+    for (int number = 0; number < ball_count; ++number)
+        if (ball(number).m_bBallLiving)
+            numbers.push_back(number);
+    return numbers;
+}
+
 bool PutBallsForStartScript::table_cleared() const {
     return std::none_of(scripts_ballsFreezeY.begin() + 1, scripts_ballsFreezeY.end(),
                         [](const FreezeYPosition* ball) { return ball->m_bBallLiving; });

@@ -16,6 +16,8 @@ public:
 
     FreezeYPosition& ball(int number) const { return *scripts_ballsFreezeY.at(static_cast<std::size_t>(number)); }
     Vec3 position_of(int number) const { return ball(number).body().position(); }
+    /// The numbers of the balls in play, in order: the cue ball first when it is on the table.
+    std::vector<int> balls_in_play() const;
     /// No object ball is left in play.
     bool table_cleared() const;
     /// Whether that ball could lie there, clear of all the others.
