@@ -48,44 +48,44 @@ void BallRoom::bind_buttons() {
     for (int index = 0; index < list_btnLevelUp.size(); ++index)
         list_btnLevelUp[index]->on_click(this, [this, index] { OnLevelUpClick(index, false); });
     object().at<ui::Button>("OnClickBg").on_click(this, &BallRoom::RestUI);
-    for (const char* name :
-         {"Back", "Exp", "btn_gold", "btn_diamond", "btn_bill", "EyesBtn", "InNowBallRoomBtn", "LevelBtn",
-          "ExchangeBtn", "HideBallRoomList", "ShowBallRoomList", "SetBallRoom", "BackRoom"}) {
+    for (const auto& [name, action] : button_actions()) {
         SceneObject& button = object().at(name);
         button.need<ui::Button>().on_click(this, [this, &button] { BtnsFun(button); });
     }
 }
 
+std::span<const BallRoom::ButtonAction> BallRoom::button_actions() {
+    static constexpr ButtonAction actions[] = {
+        {"Back", [](BallRoom& room) { room.BackBtnUpdateData(); }},
+        {"Exp", nullptr},
+        {"btn_gold", [](BallRoom& room) { room.open_shop(MyShop::GoldPacks); }},
+        {"btn_diamond", [](BallRoom& room) { room.open_shop(MyShop::DiamondPacks); }},
+        {"btn_bill", [](BallRoom& room) { room.open_shop(std::nullopt); }},
+        {"EyesBtn", [](BallRoom& room) { room.hide_controls(); }},
+        {"InNowBallRoomBtn", [](BallRoom& room) { room.InNowBallRoom(); }},
+        {"LevelBtn",
+         [](BallRoom& room) { PoolManager::Ins()->LoadPrefab(room.object(), "Prefabs/BallRoom/UpLevelPrefab"); }},
+        {"ExchangeBtn", [](BallRoom& room) { room.open_shop(MyShop::Exchange); }},
+        {"HideBallRoomList", [](BallRoom& room) { room.HideRommList(); }},
+        {"ShowBallRoomList", [](BallRoom& room) { room.ShowRoomList(); }},
+        {"SetBallRoom", [](BallRoom& room) { room.SetBallRoomFun(); }},
+        {"BackRoom", [](BallRoom& room) { room.BackRefreshData(); }},
+    };
+    return actions;
+}
+
 void BallRoom::BtnsFun(const SceneObject& go) {
     close_panels();
-    if (go.name == "LevelBtn")
-        PoolManager::Ins()->LoadPrefab(object(), "Prefabs/BallRoom/UpLevelPrefab");
-    else if (go.name == "InNowBallRoomBtn")
-        InNowBallRoom();
-    else if (go.name == "SetBallRoom")
-        SetBallRoomFun();
-    else if (go.name == "BackRoom")
-        BackRefreshData();
-    else if (go.name == "ShowBallRoomList")
-        ShowRoomList();
-    else if (go.name == "HideBallRoomList")
-        HideRommList();
-    else if (go.name == "btn_gold")
-        open_shop(MyShop::GoldPacks);
-    else if (go.name == "btn_diamond")
-        open_shop(MyShop::DiamondPacks);
-    else if (go.name == "ExchangeBtn")
-        open_shop(MyShop::Exchange);
-    else if (go.name == "btn_bill")
-        open_shop(std::nullopt);
-    else if (go.name == "Back")
-        BackBtnUpdateData();
-    else if (go.name == "EyesBtn") {
-        UIObj.set_active(false);
-        ProduceObj.set_active(false);
-        HideAllNewLevelUpBtn();
-    }
+    const auto named = std::ranges::find(button_actions(), go.name, &ButtonAction::name);
+    if (named != button_actions().end() && named->act)
+        named->act(*this);
     log::info("OnClick = {}", go.name);
+}
+
+void BallRoom::hide_controls() {
+    UIObj.set_active(false);
+    ProduceObj.set_active(false);
+    HideAllNewLevelUpBtn();
 }
 
 void BallRoom::RestUI() {

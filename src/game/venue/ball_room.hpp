@@ -3,6 +3,8 @@
 #include "game/prelude.hpp"
 #include "game/venue/facilities.hpp"
 
+#include <span>
+
 namespace game {
 
 class BillNode;
@@ -57,7 +59,15 @@ private:
     void RegisterInstance() override;
     void on_destroy() override;
     void bind_buttons();
+    /// A button of the room, by name, and what it does once the panels are closed; "Exp" only closes them.
+    struct ButtonAction {
+        std::string_view name;
+        void (*act)(BallRoom& room);
+    };
+    static std::span<const ButtonAction> button_actions();
     void BtnsFun(const SceneObject& go);
+    /// Leaves the room's picture on its own.
+    void hide_controls();
     void RestUI();
     void open_shop(std::optional<int> mode);
     /// The groups and quick buttons that slide, each with its place outside the screen.

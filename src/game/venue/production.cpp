@@ -1,3 +1,4 @@
+#include "engine/core/clock.hpp"
 #include "engine/core/strings.hpp"
 #include "framework/timer_tools.hpp"
 #include "game/lobby/hall_ui_manager.hpp"
@@ -14,7 +15,7 @@ namespace {
 class OutputMeney : public Singleton_<OutputMeney> {
     static constexpr float intervalTime = DefineData::Ballroomtime;
     static constexpr float save_seconds = 2;
-    static constexpr float seconds_per_hour = 3600;
+    static constexpr auto seconds_per_hour = static_cast<float>(engine::seconds_per_hour);
 
     void on_start() override {
         InitLeveTimeData();
