@@ -32,7 +32,7 @@ Animator::Animator() = default;
 Animator::~Animator() = default;
 
 void Animator::add(Clip clip) {
-    auto playback = std::make_unique<Playback>(std::move(clip));
+    auto playback = std::make_unique<Playback>(Playback{std::move(clip)});
     for (const Track& track : playback->clip.tracks) {
         SceneObject* target = track.target.empty() ? &object() : object().find_below(track.target);
         if (!target)

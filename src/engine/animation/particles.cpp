@@ -156,7 +156,7 @@ Particles::~Particles() = default;
 
 void Particles::configure(const Attributes& attributes) {
     Graphic::configure(attributes);
-    swarm_ = std::make_unique<Swarm>(Recipe(attributes));
+    swarm_ = std::make_unique<Swarm>(Swarm{Recipe(attributes)});
 }
 
 void Particles::play() {

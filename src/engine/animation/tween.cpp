@@ -10,7 +10,7 @@
 namespace engine {
 
 Tween::Tween(const Tracked& target, float duration, std::function<Apply()> begin)
-    : state_(std::make_shared<TweenState>(&target, duration, std::move(begin))) {
+    : state_(std::make_shared<TweenState>(TweenState{&target, duration, std::move(begin)})) {
     state_->made_in_frame = world().frame();
     world().tweens().add(state_);
 }

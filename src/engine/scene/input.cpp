@@ -98,7 +98,8 @@ void Input::deliver() {
 
 SceneObject* Input::target_at(Vec2 position) const {
     const std::vector<Stacked> stack = stack_up(world().root());
-    for (const Stacked& stacked : stack | std::views::reverse) {
+    for (auto next = stack.rbegin(); next != stack.rend(); ++next) {
+        const Stacked& stacked = *next;
         if (!catches(stacked, position))
             continue;
         for (SceneObject* object = stacked.object; object; object = object->parent())

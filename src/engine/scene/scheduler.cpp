@@ -45,7 +45,8 @@ bool Scheduler::alive(const RoutineState& routine) {
 
 RoutineHandle Scheduler::start(Behaviour& owner, Routine routine) {
     const auto frame = routine.frame_;
-    const auto state = std::make_shared<RoutineState>(&owner, owner.routine_epoch_, std::move(routine), frame);
+    const auto state =
+        std::make_shared<RoutineState>(RoutineState{&owner, owner.routine_epoch_, std::move(routine), frame});
     frame.promise().routine = state.get();
     routines_.push_back(state);
     resume(*state);

@@ -35,7 +35,8 @@ public:
             const std::vector<std::string> name = split(attribute.name(), ':');
             node.attributes.push_back({name.back(), attribute.value(), name.size() > 1 ? name.front() : ""});
         }
-        std::ranges::stable_partition(node.attributes, [](const auto& attribute) { return attribute.trait.empty(); });
+        std::stable_partition(node.attributes.begin(), node.attributes.end(),
+                              [](const auto& attribute) { return attribute.trait.empty(); });
         for (const pugi::xml_node& child : element.children()) {
             if (child.type() != pugi::node_element)
                 throw TemplateError(node.where, "words belong in an attribute, not between tags");

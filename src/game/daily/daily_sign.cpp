@@ -74,7 +74,7 @@ class DailySign : public Behaviour {
 
     const StoredInt claims_{"qv_dorvu_sign_day"}; ///< in this cycle
     const StoredInt cue_granted_{"qv_dorvu_sign_cue_is_get"};
-    const DailyAllowances allowances_;
+    const DailyAllowances allowances_{};
     const DayStamp& last_claim_ = allowances_.last_sign_in;
     bool bCanGetReward = true;
     int m_nSignBtnIndex = 0; ///< today's card

@@ -134,7 +134,7 @@ class LevelReward : public Behaviour {
 
     void OnGoHomeClick() { object().destroy(); }
 
-    const DailyAllowances allowances_;
+    const DailyAllowances allowances_{};
     int nShowLevel = 0;
 
     Field<ui::Button> btnGoHome{this, "btnGoHome"};

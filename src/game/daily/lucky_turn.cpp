@@ -128,7 +128,7 @@ class LuckyTurn : public Behaviour {
         state().CheckTimeCueOver(-1);
     }
 
-    const DailyAllowances allowances_;
+    const DailyAllowances allowances_{};
     int m_nGetRewardIndex = 0;
     bool m_bNowIsTurning = false;
     float angle_ = 0;      ///< degrees anticlockwise

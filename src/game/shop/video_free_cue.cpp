@@ -90,7 +90,7 @@ void VideoFreeCue::draw_offers() {
     std::vector<int> candidates = cues_above(state().g_strHighestNoTimeLimitCueRank);
     const int last_rotation = GetEndCueIndex;
     GetEndCueIndex = last_rotation < 0 ? 0 : (last_rotation + 1LL) % std::ssize(candidates);
-    std::ranges::rotate(candidates, candidates.begin() + GetEndCueIndex.get());
+    std::rotate(candidates.begin(), candidates.begin() + GetEndCueIndex.get(), candidates.end());
     for (const int row : candidates) {
         log::info("show squenceindex is {}", row);
         if (can_be_lent(row) && list_showCueIndex.size() < most_offers)

@@ -82,17 +82,17 @@ std::optional<Vec3> CueBallController::place_behind(Vec3 ball, Vec3 way, int poc
 }
 
 bool CueBallController::CheckIsToCloseToOtherBall(Vec3& vec3_cuePos) const {
-    const auto balls = std::views::iota(cue_ball_number + 1, ball_count);
     for (int pushes = 0; pushes < most_pushes; ++pushes) {
         vec3_cuePos = on_cloth(vec3_cuePos);
-        const auto touched = std::ranges::find_if(balls, [&](int number) {
-            return glm::distance(script_spawn->position_of(number), vec3_cuePos) < ball_clearance;
-        });
-        if (touched == balls.end())
+        int touched = cue_ball_number + 1;
+        while (touched < ball_count &&
+               !(glm::distance(script_spawn->position_of(touched), vec3_cuePos) < ball_clearance))
+            ++touched;
+        if (touched == ball_count)
             return false;
         log::info("与其他球重叠，不移动");
         const Vec3 jitter{dice().real(0.1f, 0.3f), 0, dice().real(0.1f, 0.3f)};
-        vec3_cuePos -= normalised(script_spawn->position_of(*touched) - vec3_cuePos) * (0.1f * ball_clearance + jitter);
+        vec3_cuePos -= normalised(script_spawn->position_of(touched) - vec3_cuePos) * (0.1f * ball_clearance + jitter);
     }
     return true;
 }
