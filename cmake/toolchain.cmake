@@ -10,7 +10,13 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 # Fused multiply-add would make a shot end differently from one build to the next.
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Werror -ffp-contract=off
                     -fno-semantic-interposition)
-add_link_options(-fuse-ld=mold -Wl,--no-as-needed -Wl,--no-undefined)
+add_link_options(-fuse-ld=mold -Wl,--no-as-needed)
+if(BAIZE_FUZZ)
+    # The fuzz build's libraries call into the sanitizers and the fuzzer, which only its programs link.
+    add_compile_options(-Wno-unused-lambda-capture)
+else()
+    add_link_options(-Wl,--no-undefined)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -29,13 +29,15 @@ std::string text_in(const Json& object, const char* key) {
 
 DynResInfo read_info(const Json& info) {
     const Json extra = info.value("extraInfo", Json::object());
-    DynResInfo read{info.value("version", 0), text_in(info, "md5"), info.at("name")};
+    DynResInfo read{int_in(info.value("version", Json(0))), text_in(info, "md5"), info.at("name")};
     if (extra.is_object())
         read.extraInfo = {text_in(extra, "hash"), extra.value("required", false), extra.value("firstUpdate", true)};
     return read;
 }
 
-std::optional<GetResInfoRespData> read_reply(const std::string& text) {
+} // namespace
+
+std::optional<GetResInfoRespData> read_res_info_reply(const std::string& text) {
     const Json CommonResponse = parse_json(text);
     const Json data = CommonResponse.value("data", Json());
     GetResInfoRespData read;
@@ -43,17 +45,16 @@ std::optional<GetResInfoRespData> read_reply(const std::string& text) {
         read.rootDownloadUrl = text_in(data, "rootDownloadUrl");
         log::info("GetResInfoRequest resp.data：{}", read.rootDownloadUrl);
     }
-    const int code = CommonResponse.value("code", 0);
+    // Only a code of 0 is success; any other, whole or not, is the server's refusal.
+    const Json code = CommonResponse.value("code", Json(0));
     if (code != 0)
-        log::info("GetResInfoRequest result：{0}", code);
+        log::info("GetResInfoRequest result：{0}", json_text(code));
     if (code != 0 || data.is_null())
         return std::nullopt;
     for (const Json& info : data.at("resInfos").get_ref<const Json::array_t&>())
         read.resInfos.push_back(read_info(info));
     return read;
 }
-
-} // namespace
 
 DynResConfig DynResConfig::from_settings(int local_content_version) {
     DynResConfig config{.qvkey = settings().text("app_key"),
@@ -71,7 +72,7 @@ Task<std::optional<GetResInfoRespData>> GetResInfoRequest(DynResConfig config, s
     std::optional<GetResInfoRespData> data;
     try {
         if (reply.ok())
-            data = read_reply(reply.body);
+            data = read_res_info_reply(reply.body);
         else
             log::info("GetResInfoRequest result：{0}, wr.error {1}", reply.result_name(), reply.error);
     } catch (const std::exception& fault) {

@@ -24,6 +24,9 @@ struct GetResInfoRespData {
     std::string rootDownloadUrl;
 };
 
+/// None when the reply reports a failure or has no data. Throws when it is not the server's reply.
+std::optional<GetResInfoRespData> read_res_info_reply(const std::string& text);
+
 /// Reports the local content version, and gives the server's resource list; nothing after any failure.
 engine::Task<std::optional<GetResInfoRespData>> GetResInfoRequest(DynResConfig config, std::string userId);
 

@@ -21,6 +21,13 @@ long long integer_in(const Json& value) {
     return value.get<long long>();
 }
 
+int int_in(const Json& value) {
+    const long long whole = integer_in(value);
+    if (whole < INT_MIN || whole > INT_MAX)
+        throw std::runtime_error("the number is out of range");
+    return static_cast<int>(whole);
+}
+
 std::string json_text(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -10,6 +10,8 @@ using Json = nlohmann::ordered_json;
 Json parse_json(std::string_view text);
 /// Throws unless it is a whole number. One too large to hold reads as the largest.
 long long integer_in(const Json& value);
+/// Throws unless it is a whole number that an `int` holds.
+int int_in(const Json& value);
 /// Never fails: bytes that are not UTF-8 are replaced.
 std::string json_text(const Json& value);
 

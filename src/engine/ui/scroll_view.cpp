@@ -30,6 +30,10 @@ SceneObject& ScrollView::content() const {
     return content_ ? *content_ : object().child(0);
 }
 
+bool ScrollView::has_content() const {
+    return content_ || !object().children().empty();
+}
+
 void ScrollView::set_content(SceneObject& content) {
     content_.bind(0, &content);
     speed_ = 0;
@@ -80,6 +84,8 @@ void ScrollView::on_pointer_down(const PointerEvent&) {
 }
 
 void ScrollView::on_pointer_drag(const PointerEvent& event) {
+    if (!has_content())
+        return;
     const float moved = object().to_screen().inverse().direction(event.delta)[axis_];
     const bool beyond_ends = travelled() < 0 || travelled() > range();
     const float distance = forwards(moved) * (beyond_ends ? overshoot_give : 1);
@@ -96,6 +102,8 @@ bool ScrollView::takes_drag(Vec2 travel) const {
 }
 
 bool ScrollView::on_wheel(float notches) {
+    if (!has_content())
+        return false;
     // The speed from which a glide covers just the distance that is left and the notches.
     const float heading_for = travelled() + speed_ / (1 - glide_kept) - notches * wheel_notch;
     speed_ = (std::clamp(heading_for, 0.f, range()) - travelled()) * (1 - glide_kept);
@@ -115,6 +123,8 @@ void ScrollView::glide() {
 }
 
 void ScrollView::on_late_frame() {
+    if (!has_content())
+        return; // nothing to move yet
     held_ = held_ && world().input().pointer_held();
     const float dragged = std::exchange(dragged_this_frame_, 0);
     if (held_)

@@ -10,6 +10,8 @@ namespace engine::ui {
 class ScrollView : public Behaviour, public PointerHandler {
 public:
     SceneObject& content() const;
+    /// False while it has neither its `scroll_content` nor a first child.
+    bool has_content() const;
     void set_content(SceneObject& content);
     /// 0 is the top or the left end, 1 the other.
     float position() const;

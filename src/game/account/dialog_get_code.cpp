@@ -2,6 +2,7 @@
 #include "engine/net/http.hpp"
 #include "engine/net/settings.hpp"
 #include "engine/ui/input_field.hpp"
+#include "game/account/redeem_reply.hpp"
 #include "game/lobby/hall_ui_manager.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/items.hpp"
@@ -19,28 +20,19 @@ constexpr int http_ok = 200;
 constexpr int prompt_font_size = 55;
 
 enum RedeemPropType { Gold = 0, Bill = 6, Diamonds = 17 };
-enum RedeemResult { NoContact = -2, Redeemed = 0, InvalidCode = 1, SpentCode = 3 };
+enum RedeemResult { NoContact = RedeemReply::no_contact, Redeemed = 0, InvalidCode = 1, SpentCode = 3 };
 
-struct RedeemGrant {
-    long long propType = 0;
-    long long sendCnt = 0;
+} // namespace
 
-    void pay() const {
-        switch (propType) {
-        case Gold: return grant(AwardType::gold, sendCnt);
-        case Bill: return grant(AwardType::bill, sendCnt);
-        case Diamonds: return grant(AwardType::diamond, std::min<long long>(sendCnt, INT_MAX));
-        }
+void RedeemGrant::pay() const {
+    switch (propType) {
+    case Gold: return grant(AwardType::gold, sendCnt);
+    case Bill: return grant(AwardType::bill, sendCnt);
+    case Diamonds: return grant(AwardType::diamond, std::min<long long>(sendCnt, INT_MAX));
     }
-};
+}
 
-struct RedeemReply {
-    long long code = NoContact;
-    std::vector<RedeemGrant> grants;
-};
-
-/// None for a reply that cannot be read. An amount that is negative or no whole number is left out.
-std::optional<RedeemReply> read_reply(const std::string& body) try {
+std::optional<RedeemReply> read_redeem_reply(const std::string& body) try {
     const Json json = engine::parse_json(body);
     RedeemReply reply{engine::integer_in(json.at("code")), {}};
     if (reply.code != Redeemed)
@@ -54,6 +46,8 @@ std::optional<RedeemReply> read_reply(const std::string& body) try {
 } catch (const std::exception&) {
     return std::nullopt;
 }
+
+namespace {
 
 /// Sends a redeem code to the maker's service, and grants what that lists. The code is never logged.
 class DialogGetCode : public Behaviour {
@@ -89,7 +83,7 @@ class DialogGetCode : public Behaviour {
         const engine::HttpReply reply = co_await sent;
         if (!reply.ok() || reply.status != http_ok)
             getCodeResult({});
-        else if (const auto read = read_reply(reply.body))
+        else if (const auto read = read_redeem_reply(reply.body))
             getCodeResult(*read);
     }
 

@@ -8,6 +8,10 @@ class MyShootSide;
 class myNewSlider;
 enum class LuckyTargetPromptType;
 
+/// A line of the lucky-target layouts: the x and z of the cue ball, of the object ball and of the target. Any further
+/// fields are ignored.
+std::optional<std::array<float, 6>> parse_lucky_layout(std::string_view line);
+
 /// The screen of the play scene: it fits the display to the mode and the device, and opens pop-ups and dialogs.
 class UIManager : public Behaviour {
 public:

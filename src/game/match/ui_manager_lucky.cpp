@@ -7,10 +7,7 @@
 
 namespace game {
 
-namespace {
-
-/// The x and z of the cue ball, of the object ball and of the target. Any further fields are ignored.
-std::optional<std::array<float, 6>> parse_layout(std::string_view line) {
+std::optional<std::array<float, 6>> parse_lucky_layout(std::string_view line) {
     const std::vector<std::string> fields = engine::split(line, ',');
     std::array<float, 6> numbers{};
     for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -21,8 +18,6 @@ std::optional<std::array<float, 6>> parse_layout(std::string_view line) {
     }
     return numbers;
 }
-
-} // namespace
 
 void UIManager::listen_to_lucky_target() {
     mode_signals().lucky_layout_wanted(this, &UIManager::OnLoadLuckyPosition);
@@ -44,7 +39,7 @@ void UIManager::OnLoadLuckyPosition() {
     if (game.getLuckyTargetIndex < 0 || game.getLuckyTargetIndex >= std::ssize(lines))
         game.getLuckyTargetIndex = 0;
     const int index = game.getLuckyTargetIndex;
-    const auto numbers = parse_layout(lines[static_cast<std::size_t>(index)]);
+    const auto numbers = parse_lucky_layout(lines[static_cast<std::size_t>(index)]);
     if (!numbers)
         return log::error("lucky-target layout {} is malformed", index);
     auto next = numbers->begin();

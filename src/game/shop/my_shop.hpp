@@ -114,4 +114,7 @@ private:
     int m_nPayIndex = 0; ///< and of the last order
 };
 
+/// The order id in the payment service's reply. None for a refusal, and for anything that is not the service's reply.
+std::optional<std::string> order_id_in(const std::string& body);
+
 } // namespace game

@@ -27,7 +27,8 @@ std::string default_price_label(int pack) {
     return fmt::format("￥{}", list_buyDiamondCostRMB[pack]);
 }
 
-/// None for a refusal, and for anything that is not the service's reply.
+} // namespace
+
 std::optional<std::string> order_id_in(const std::string& body) {
     try {
         const Json reply = engine::parse_json(body);
@@ -41,8 +42,6 @@ std::optional<std::string> order_id_in(const std::string& body) {
         return std::nullopt;
     }
 }
-
-} // namespace
 
 void MyShop::init_diamond_packs() {
     bind_all(this, list_btnBuyDiamond, &MyShop::BuyDiamondForGoogle);

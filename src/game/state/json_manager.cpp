@@ -61,23 +61,24 @@ JsonManager::Records read_records(const std::optional<std::string>& text) {
 }
 
 DefineData::Facility read_facility(const Json& row) {
-    return {row.at("OverallFacilityLevel"),
-            row.at("roomNumber"),
-            row.at("facilityLevel"),
-            row.at("progressOutput"),
-            row.at("progressIncreaseTimes"),
-            row.at("increaseOutputPerTime"),
-            row.at("increaseCostPerTime"),
-            row.at("storage"),
-            row.at("upgradeCost"),
-            row.at("upgradeStorageIncrease"),
-            row.at("upgradeRewardPlayerExperience"),
-            row.at("aimIncrease"),
-            row.at("rotationIncrease"),
-            row.at("strengthIncrease"),
-            row.at("timeIncrease"),
-            row.at("gold"),
-            row.at("Ticket")};
+    const auto whole = [&](const char* name) { return int_in(row.at(name)); };
+    return {whole("OverallFacilityLevel"),
+            whole("roomNumber"),
+            whole("facilityLevel"),
+            whole("progressOutput"),
+            whole("progressIncreaseTimes"),
+            whole("increaseOutputPerTime"),
+            whole("increaseCostPerTime"),
+            whole("storage"),
+            whole("upgradeCost"),
+            whole("upgradeStorageIncrease"),
+            whole("upgradeRewardPlayerExperience"),
+            whole("aimIncrease"),
+            whole("rotationIncrease"),
+            whole("strengthIncrease"),
+            row.at("timeIncrease").get<double>(),
+            whole("gold"),
+            whole("Ticket")};
 }
 
 std::string file_of(const std::string& name) {
@@ -174,11 +175,15 @@ void JsonManager::DeleteJson(const std::string& jsonFilename) {
 }
 
 Routine JsonManager::InitFacilityData() {
-    const Json table = parse_json(co_await load_table("Assets/DataTable/jsondata/FacilityData.json"));
+    m_FacilityData = read_facility_table(co_await load_table("Assets/DataTable/jsondata/FacilityData.json"));
+}
+
+DefineData::Facilities JsonManager::read_facility_table(const std::string& text) {
+    const Json table = parse_json(text);
     DefineData::Facilities read;
     for (const Json& row : table.at("facilities"))
         read.facilities.push_back(read_facility(row));
-    m_FacilityData = std::move(read);
+    return read;
 }
 
 const DefineData::Facility* JsonManager::GetFacilityData(int roomNumber, int facilityLevel) const {

@@ -25,6 +25,8 @@ public:
     const std::string& GetJsonDataname() const { return fileName; }
 
     engine::Routine InitFacilityData();
+    /// Throws on a table that cannot be read.
+    static DefineData::Facilities read_facility_table(const std::string& text);
     const DefineData::Facility* GetFacilityData(int roomNumber, int facilityLevel) const;
     static engine::Task<std::string> GetLanguageJson();
 

@@ -39,17 +39,20 @@ const Variant& variant() {
 } // namespace
 
 Routine LanguageManager::InitLanguageJsonToDic() {
-    const std::string text = co_await JsonManager::Ins()->GetLanguageJson();
+    engine::service<LanguageManager>().languageDictionary = read_table(co_await JsonManager::Ins()->GetLanguageJson());
+    ui::wording().text = GetValueByLanguage;
+    ui::wording().lettering = GetLanguageImagePath;
+    announce_language();
+    log::info("多语言模块初始化完毕");
+}
+
+std::unordered_map<std::string, LanguageManager::LanguageData> LanguageManager::read_table(const std::string& text) {
     std::unordered_map<std::string, LanguageData> rows;
     for (const engine::Json& row : engine::parse_json(text))
         if (row.contains("key"))
             rows.emplace(row["key"], LanguageData{row.value("chinese", ""), row.value("english", ""),
                                                   row.value("traditional_chinese", "")});
-    engine::service<LanguageManager>().languageDictionary = std::move(rows);
-    ui::wording().text = GetValueByLanguage;
-    ui::wording().lettering = GetLanguageImagePath;
-    announce_language();
-    log::info("多语言模块初始化完毕");
+    return rows;
 }
 
 std::string LanguageManager::GetValueByLanguage(const std::string& key) {

@@ -18,6 +18,8 @@ public:
     };
 
     static Routine InitLanguageJsonToDic();
+    /// The rows of the language table by key. Throws on a table that cannot be read.
+    static std::unordered_map<std::string, LanguageData> read_table(const std::string& text);
     /// The id itself when the table lacks it.
     static std::string GetValueByLanguage(const std::string& key);
     static std::string GetValueByLanguageNew(const std::string& key) { return GetValueByLanguage(key); }

@@ -18,16 +18,11 @@ namespace {
                                          NamedTypes<StateBase>::add<ProcedureLoad>("Billiard.ProcedureLoad") &&
                                          NamedTypes<StateBase>::add<ProcedureLobby>("Billiard.ProcedureLobby");
 
-/// The reply of the region lookup.
-struct UserOnlineData {
-    std::string countryCode;
-};
+} // namespace
 
 void from_json(const engine::Json& reply, UserOnlineData& data) {
     data.countryCode = reply.value("countryCode", "");
 }
-
-} // namespace
 
 void ProcedureLoad::OnEnter() {
     StateBase::OnEnter();

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "engine/core/json.hpp"
 #include "framework/procedure.hpp"
 
 /// The two phases of a run: loading, then the lobby for good.
 namespace Billiard {
 
 inline constexpr const char* loading_window_path = "Assets/Prefabs/Window/LoadingWindow.prefab";
+
+/// The reply of the region lookup.
+struct UserOnlineData {
+    std::string countryCode;
+};
+
+void from_json(const engine::Json& reply, UserOnlineData& data);
 
 class ProcedureMgr : public FrameWork::ProcedureMgrBase {};
 

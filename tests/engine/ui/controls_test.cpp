@@ -106,6 +106,14 @@ TEST_F(Controls, AListTakesDragsFromItsButtonsGlidesAndStaysInRange) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Controls, AListWithNothingInItStaysStill) {
+    make(R"(<scroll size="400"/>)");
+    drag({0, -100}, {0, 60});
+    world().input().wheel(world().screen() / 2.f, -5);
+    wait(1);
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
 TEST_F(Controls, AnInputFieldCountsCharactersAndEndsOnEnter) {
     auto& field = make(R"(<input size="400 80" limit="3"><text field="input_text"/></input>)").need<ui::InputField>();
     std::string entered;
