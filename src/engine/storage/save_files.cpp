@@ -19,6 +19,11 @@ bool pending(std::string_view name) {
     return preferences().has(key(pending_prefix, name));
 }
 
+/// A name that the store gives back is only ever a file of the folder itself.
+bool plain_name(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\0", 2)) == name.npos;
+}
+
 } // namespace
 
 SaveFiles::SaveFiles(std::filesystem::path folder) : folder_(std::move(folder)) {
@@ -63,6 +68,11 @@ void SaveFiles::commit() {
         return;
     for (const std::string& pending_key : preferences().keys_starting_with(pending_prefix)) {
         const std::string name = pending_key.substr(pending_prefix.size());
+        if (!plain_name(name)) {
+            log::warning("the store names a save file outside its folder: it is forgotten");
+            preferences().remove(pending_key);
+            continue;
+        }
         try {
             replace_file(path_of(name), last_written(name).value_or(""));
             preferences().remove(pending_key);

@@ -164,6 +164,22 @@ TEST_F(Storage, ASaveFileIsReadableAtOnceAndIsFinishedAtTheStartAfterAKill) {
     EXPECT_EQ(read_file(folder / "room.json"), "pending");
 }
 
+TEST_F(Storage, ASaveFileThatTheStoreNamesStaysInsideTheFolder) {
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    for (const std::string name : {"../escaped.json", ".."}) {
+        SCOPED_TRACE(name);
+        {
+            const Store store(data);
+            preferences().set("save-file/text/" + name, "stolen");
+            preferences().set("save-file/pending/" + name, 1);
+        }
+        const Store store(data);
+        EXPECT_FALSE(fs::exists(folder / "escaped.json"));
+        EXPECT_FALSE(preferences().has("save-file/pending/" + name));
+    }
+}
+
 TEST_F(Storage, ADamagedStoreIsSetAsideUntouchedAndTheLastGoodCopyIsUsed) {
     store_frame(7);
     const std::string good = *read_file(database);
