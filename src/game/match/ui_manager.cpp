@@ -180,8 +180,11 @@ void UIManager::ResumePlusSide() {
 
 void UIManager::ShowHoleRate(int nIndex, int nShowType) {
     SceneObject& rating = pop_up("GameAnimations/daochu/daikoupingjia");
-    rating.set_local_position(
-        Vec3(g_listHolePosInScreen.at(static_cast<std::size_t>(nIndex)) + Vec2(0, hole_rate_rise), 0));
+    // From the middle of the screen.
+    const Vec2 pocket = g_listHolePosInScreen.at(static_cast<std::size_t>(nIndex));
+    // Above a pocket of the far rail lies the players' bar: the rating goes on the cloth below it instead.
+    const bool far_rail = pocket.y > 0;
+    rating.set_local_position(Vec3(pocket + Vec2(0, far_rail ? -hole_rate_rise : hole_rate_rise), 0));
     rating.need<HoleRate>().SetRateType(nShowType);
 }
 

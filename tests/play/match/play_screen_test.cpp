@@ -151,6 +151,21 @@ TEST(PlayScreenShapes, TheSliderAndTheWheelClearTheRailsOnEveryScreen) {
     }
 }
 
+TEST_F(PlayScreen, APocketsRatingStaysOnTheTableClearOfThePlayersBar) {
+    play.enter_cleared(GameModeAiLevel);
+    UIManager& screen = *UIManager::Instance();
+    const auto& pockets = screen.g_listHolePosInScreen;
+    ASSERT_EQ(pockets.size(), 6u);
+    const auto [lowest, highest] = std::ranges::minmax(pockets | std::views::transform(&Vec2::y));
+    for (std::size_t pocket = 0; pocket < pockets.size(); ++pocket) {
+        screen.ShowHoleRate(static_cast<int>(pocket), 0);
+        const float y = driver::need_target("HoleRate").local_position().y;
+        EXPECT_GT(y, lowest) << pocket;
+        EXPECT_LT(y, highest) << pocket;
+        play("gone HoleRate");
+    }
+}
+
 TEST_F(PlayScreen, TheClockCountsTheLastTenSecondsAloudAndClosesAnOpenSpinDisc) {
     play.enter_cleared(GameModeLocalDouble);
     const int shooter = state().g_nNowShootPlayerID;
