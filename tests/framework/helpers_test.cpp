@@ -1,7 +1,9 @@
 // The pool, and the small behaviours and functions that screens share.
+#include "framework/event_trigger_listener.hpp"
+#include "framework/multi_key_dictionary.hpp"
 #include "framework/pool_manager.hpp"
-#include "framework/scene_helpers.hpp"
 #include "framework/timer_tools.hpp"
+#include "framework/ui_gradient.hpp"
 #include "game/state/language_manager.hpp"
 #include "support/bare_game.hpp"
 
@@ -76,6 +78,16 @@ TEST(UIGradient, RunsFromTheLowestVertexToTheHighestLessItsOffset) {
     effect.modify(corners);
     EXPECT_EQ(corners[0].colour, (Colour{1, 0, 0, 1}));
     EXPECT_EQ(corners[1].colour, (Colour{0.5f, 0, 0.5f, 1}));
+}
+
+TEST(MultiKeyDictionary, AskingForAPairLeavesTheDictionaryAsItWas) {
+    MultiKeyDictionary<int, std::string, int> dictionary;
+    dictionary[1]["a"] = 2;
+    EXPECT_TRUE(dictionary.ContainsKey(1, "a"));
+    EXPECT_FALSE(dictionary.ContainsKey(1, "b"));
+    EXPECT_FALSE(dictionary.ContainsKey(2, "a"));
+    EXPECT_EQ(dictionary.size(), 1);
+    EXPECT_EQ(dictionary[1].size(), 1);
 }
 
 TEST_F(Helpers, TimesAreWrittenAsClocksAndReadFromDateHeaders) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/scene_helpers.hpp"
+#include "framework/lifetimes.hpp"
 #include "game/prelude.hpp"
 
 /// The short-lived pop-ups of the table. Each removes itself.

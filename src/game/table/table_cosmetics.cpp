@@ -3,7 +3,7 @@
 #include "engine/scene/shapes.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/templates/attributes.hpp"
-#include "framework/scene_helpers.hpp"
+#include "framework/lifetimes.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/table/freeze_y_position.hpp"
 
