@@ -5,6 +5,7 @@
 #include "framework/message_mgr.hpp"
 #include "game/account/real_name_services.hpp"
 #include "game/lobby/hall_ui_manager.hpp"
+#include "game/state/identity_checks.hpp"
 #include "game/state/presentation.hpp"
 #include "game/state/string_switch.hpp"
 

@@ -5,8 +5,8 @@
 #include "game/lobby/hall_ui_manager.hpp"
 #include "game/state/audio_manager.hpp"
 #include "game/state/game_manager.hpp"
+#include "game/state/identity_checks.hpp"
 #include "game/state/language_manager.hpp"
-#include "game/state/string_switch.hpp"
 
 namespace game {
 

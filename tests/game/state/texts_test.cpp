@@ -3,6 +3,7 @@
 #include "engine/core/strings.hpp"
 #include "game/state/define_data.hpp"
 #include "game/state/game_manager.hpp"
+#include "game/state/identity_checks.hpp"
 #include "game/state/language_manager.hpp"
 #include "game/state/string_switch.hpp"
 #include "support/bare_game.hpp"
