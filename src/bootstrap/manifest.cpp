@@ -37,6 +37,7 @@ void DynResManifest::AddResInfo(DynResInfo resInfo) {
 
 std::vector<std::string> DynResManifest::GetAllResNames() const {
     std::vector<std::string> names;
+    names.reserve(resInfos.size());
     for (const DynResInfo& info : resInfos)
         names.push_back(info.name);
     return names;
@@ -59,7 +60,7 @@ std::string RemoteServices::GetRemoteMainURL(const std::string& fileName) const 
     if (!info && !(info = local_.GetDynResInfoByName(fileName)))
         return {};
     const std::filesystem::path file = fileName;
-    const std::string address =
+    std::string address =
         fmt::format("{}/{}_{}{}", host_, file.stem().string(), info->version, file.extension().string());
     log::info("服务器请求资源路径：{}", address);
     return address;

@@ -112,7 +112,7 @@ int GlWindow::buffer_age() const {
     if (!current_context || !current_display || !current_surface || !query_string || !query_surface ||
         current_context() == EGL_NO_CONTEXT)
         return 0;
-    const EGLDisplay display = current_display();
+    EGLDisplay display = current_display();
     const char* extensions = query_string(display, EGL_EXTENSIONS);
     if (!extensions || std::string_view(extensions).find("EGL_EXT_buffer_age") == std::string_view::npos)
         return 0;

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.hpp"
 
+#include <utility>
+
 namespace engine {
 
 namespace {

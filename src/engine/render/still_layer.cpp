@@ -1,5 +1,7 @@
 #include "engine/render/still_layer.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "engine/core/services.hpp"
 #include "engine/render/fonts.hpp"
 
+#include <utility>
+
 namespace engine {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "game/state/language_manager.hpp"
 #include "game/state/tuning.hpp"
 
+#include <span>
+
 namespace game {
 
 namespace {
