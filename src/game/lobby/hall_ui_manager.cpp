@@ -37,16 +37,8 @@ void HallUIManager::on_create() {
         instance = this;
     initialPosition = object().local_position();
     vec3_waitRankInitPos = obj_rankNew->local_position();
-    if (game.list_strShowPayPrice.empty())
-        CallAndroid::GetShopPrice();
-    game.OnLoadPosition();
-    game.LoadLuckyTargetInfo();
-    game.g_nLastOpenBallPlayer = 0;
-    game.StrPlatformID = own_channel;
-    game.m_nPayPlatformIndex = own_pay_platform;
     btnSetting.object().set_local_position(btn_myGetCode.object().local_position());
-    game.CheckTimeCueOver(-1);
-    Wheel::settle();
+    prepare_state();
 
     bind_screen_buttons();
     bind_mode_buttons();
@@ -67,6 +59,19 @@ void HallUIManager::on_create() {
         fit_controls_to_long_screen();
     if (CheckNewPackageCueTimeOver())
         btn_videoCue.set_active(true);
+}
+
+void HallUIManager::prepare_state() {
+    GameManager& game = state();
+    if (game.list_strShowPayPrice.empty())
+        CallAndroid::GetShopPrice();
+    game.OnLoadPosition();
+    game.LoadLuckyTargetInfo();
+    game.g_nLastOpenBallPlayer = 0;
+    game.StrPlatformID = own_channel;
+    game.m_nPayPlatformIndex = own_pay_platform;
+    game.CheckTimeCueOver(-1);
+    Wheel::settle();
 }
 
 void HallUIManager::on_start() {

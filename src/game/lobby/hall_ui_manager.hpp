@@ -105,6 +105,8 @@ private:
     /// Looks at a verified minor again: one who has come of age is recorded as adult, and one who has not is barred.
     StringSwitch::IdAgeCheckResult review_minor();
 
+    /// Brings the player's state up to the lobby: prices, the lucky target, lent cues and the wheel.
+    static void prepare_state();
     void bind_screen_buttons();
     void listen_to_hooks();
 
