@@ -174,8 +174,22 @@ Json settle(Driver& driver, const Arguments& arguments) {
     return answer;
 }
 
-[[maybe_unused]] const bool registered =
-    register_commands({{"enter", enter}, {"table", table}, {"place", place}, {"shoot", shoot}, {"settle", settle}});
+/// Ends the frame for or against the left player, as the black going down would, once the balls are still.
+Json finish(Driver& driver, const Arguments& arguments) {
+    const std::string& outcome = arguments.word(0);
+    if (outcome != "won" && outcome != "lost")
+        throw Failure(fmt::format("'{}' is neither won nor lost", outcome));
+    driver.run_until([] { return !controller().m_bShootSendMsg; }, turn_patience, "the balls to stop");
+    if (state().match_over())
+        throw Failure("the match is over");
+    (outcome == "won" ? state().g_player1Win : state().g_player1Lose) = true;
+    controller().checkShotResult();
+    driver.frame();
+    return {};
+}
+
+[[maybe_unused]] const bool registered = register_commands(
+    {{"enter", enter}, {"table", table}, {"place", place}, {"shoot", shoot}, {"settle", settle}, {"finish", finish}});
 
 } // namespace
 

@@ -1,9 +1,7 @@
-#include "engine/package/resources.hpp"
 #include "play/venue/keeper.hpp"
+#include "support/killing.hpp"
 
-#include <csignal>
 #include <random>
-#include <thread>
 
 namespace {
 
@@ -22,20 +20,6 @@ std::string upgrading_script() {
             script += fmt::format("tap {}\nwait 0.3\n", button);
     }
     return script;
-}
-
-/// Plays the script in the real program, and kills that a little after it has answered so many commands.
-void play_and_kill(const fs::path& script, const fs::path& data, int answers, std::chrono::microseconds later) {
-    const std::string command = fmt::format("echo $$; exec '{}/baize-drive' --data-dir '{}' --now '{}' <'{}'",
-                                            engine::program_folder().string(), data.string(), noon, script.string());
-    FILE* output = popen(command.c_str(), "r");
-    pid_t player = 0;
-    ASSERT_EQ(std::fscanf(output, "%d", &player), 1);
-    for (int letter = 0; answers > 0 && (letter = std::fgetc(output)) != EOF;)
-        answers -= letter == '\n';
-    std::this_thread::sleep_for(later);
-    kill(player, SIGKILL);
-    pclose(output);
 }
 
 /// What the record says has been spent in bills and earned in gold.
@@ -68,9 +52,10 @@ TEST(VenueKilled, TheRecordTheFlagsAndTheBalancesStillAgree) {
     const long long bills = play->bills(), gold = play->gold();
 
     std::mt19937 dice(1);
-    for (int kills = 0; kills < 12; ++kills) {
+    for (int kills = 0, count = test::kills_of_each_kind(12); kills < count; ++kills) {
         play.reset();
-        play_and_kill(script, options.data_dir, 100 + dice() % 200, std::chrono::microseconds(dice() % 5000));
+        test::play_and_kill(script, options.data_dir, noon, 100 + dice() % 200,
+                            std::chrono::microseconds(dice() % 5000));
         play.emplace(options);
         Venue venue;
         const auto [spent, earned] = books_of(venue);
