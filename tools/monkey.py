@@ -149,7 +149,7 @@ def check_profile(game):
 def play(job, arguments):
     """One run; gives its figures and its faults."""
     number, language, shape, profile, seed, steps = job
-    transcript, faults = [], []
+    transcript, faults, screens = [], [], set()
     with tempfile.TemporaryDirectory(prefix="monkey-") as data:
         now = f"2026-{1 + seed % 12:02d}-{1 + seed % 28:02d} {seed % 24:02d}:{seed * 7 % 60:02d}:00"
         game = Game(arguments.driver, data, language, SHAPES[shape], seed, now, transcript)
@@ -162,7 +162,7 @@ def play(job, arguments):
             stretch = 0
             while done < steps:
                 count = min(arguments.stretch, steps - done)
-                game.need(f"monkey {count}")
+                screens.update(game.need(f"monkey {count}")["screens"])
                 done += count
                 stretch += 1
                 problems = game.need("audit")["problems"] + check_profile(game)
@@ -192,7 +192,7 @@ def play(job, arguments):
         folder.mkdir(parents=True, exist_ok=True)
         (folder / f"run-{number}.commands").write_text("\n".join(transcript) + "\n")
     return {"run": number, "language": language, "shape": shape, "profile": profile, "seed": seed, "steps": done,
-            "faults": faults}
+            "faults": faults, "screens": sorted(screens)}
 
 
 def replay(path, program):
@@ -244,8 +244,11 @@ def main():
             figures[f"{axis} {result[axis]}"] += result["steps"]
     summary = {"steps": sum(r["steps"] for r in results), "runs": len(results),
                "seeds": [arguments.first_seed, arguments.first_seed + runs - 1], "by": dict(sorted(figures.items())),
-               "seconds": round(time.time() - started), "faults": [r for r in results if r["faults"]]}
-    print(json.dumps({k: v for k, v in summary.items() if k != "faults"}, indent=1))
+               "seconds": round(time.time() - started),
+               "screens": sorted(set().union(*(r["screens"] for r in results))),
+               "faults": [r for r in results if r["faults"]]}
+    print(json.dumps({k: v for k, v in summary.items() if k not in ("faults", "screens")}, indent=1))
+    print(f"{len(summary['screens'])} behaviours met: {' '.join(summary['screens'])}")
     print(f"{len(summary['faults'])} runs with faults")
     if arguments.report:
         pathlib.Path(arguments.report).write_text(json.dumps(summary, indent=1) + "\n")

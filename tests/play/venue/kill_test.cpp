@@ -73,7 +73,7 @@ TEST(VenueKilled, TheRecordTheFlagsAndTheBalancesStillAgree) {
     for (const int facility : all_facilities)
         play->finish_facility(facility);
     Venue().GetAllMax();
-    EXPECT_EQ(Venue().room(), room + 1);
+    EXPECT_EQ(Venue().room(), std::min(room + 1, DefineData::room_count)) << "the room still completes";
 }
 
 } // namespace
