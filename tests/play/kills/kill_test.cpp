@@ -46,11 +46,35 @@ struct Script {
     std::size_t first_deal = 0;
 };
 
+/// The stored values whose keys match, as one text.
+std::string pick(const Snapshot& values, const std::string& keys) {
+    const std::regex wanted(keys);
+    std::string picked;
+    for (const auto& [key, value] : values)
+        if (std::regex_match(key, wanted))
+            picked += fmt::format("{}={} ", key, value);
+    return picked;
+}
+
 /// One kind of moment: it prepares the player in a data folder, and writes the script while the game runs.
+/// Its books: the deals done so far (`progress`), and what they cost and gave (`goods`). Whatever the moment of a kill,
+/// the goods after it are those of the uncut play once it had done as many deals.
 struct Kind {
     std::string name;
     std::function<Script(const app::Options&)> prepare;
+    std::string progress, goods; ///< patterns of keys
+
+    friend void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
 };
+
+/// Owned items, whether or not in use.
+std::string owned(const Snapshot& values) {
+    std::string items;
+    for (const auto& [key, value] : values)
+        if (key.starts_with("Has") && value != "0")
+            items += key + " ";
+    return items;
+}
 
 app::Options options_for(const fs::path& data) {
     return {.data_dir = data, .language = "en_US", .seed = 1, .now = noon};
@@ -153,19 +177,31 @@ Script shopping(const app::Options& options, Script (*write)()) {
     return write();
 }
 
+constexpr const char* purses = "qv_dorvu_gold_str|qv_dorvu_diamond|GetSuperMoney|qv_dorvu_ticket|qv_dorvu_energy";
+constexpr const char* experience = "qv_dorvu_account_(level|exp)";
+constexpr const char* ownership = "Has.*Index[0-9]+";
+
 const Kind kinds[] = {
-    {"shop", [](const app::Options& options) { return shopping(options, [] { return buying(false); }); }},
-    {"bag", [](const app::Options& options) { return shopping(options, [] { return buying(true); }); }},
-    {"exchange", [](const app::Options& options) { return shopping(options, exchanging); }},
+    {"shop", [](const app::Options& options) { return shopping(options, [] { return buying(false); }); }, ownership,
+     purses},
+    {"bag", [](const app::Options& options) { return shopping(options, [] { return buying(true); }); }, ownership,
+     purses},
+    {"exchange", [](const app::Options& options) { return shopping(options, exchanging); }, "qv_dorvu_canexchange",
+     fmt::format("{}|{}", purses, experience)},
     {"match",
      [](const app::Options& options) {
          test::Match play(options);
          state().m_nMyRankLevel = 4;
          state().m_nMyRankExp = 2;
          state().m_nMyAccountLevel = 10;
+         play("set qv_dorvu_challenge_index 1"); // as the first stage stores it
          play("wait 0.1");
          return finishing();
-     }},
+     },
+     experience,
+     fmt::format("{}|{}|qv_dorvu_(winround|now_win_streak|max_win_streak|rank_level|rank_exp|challenge_index)|"
+                 "qv_dorvu_rank_level_reward_[0-9]+",
+                 purses, ownership)},
 };
 
 class Killed : public testing::TestWithParam<Kind> {};
@@ -175,6 +211,9 @@ TEST_P(Killed, ComesBackToTheLobbyWithAStateThatThePlayPassedThrough) {
     const fs::path pristine = folder.path() / "pristine", data = folder.path() / "data";
     const fs::path script = folder.path() / "script";
     const Script kind = GetParam().prepare(options_for(pristine));
+    const auto kind_progress = [&](const Snapshot& one) {
+        return GetParam().progress == ownership ? owned(one) : pick(one, GetParam().progress);
+    };
     std::string commands;
     for (const std::string& line : kind.lines)
         commands += line + "\n";
@@ -206,6 +245,13 @@ TEST_P(Killed, ComesBackToTheLobbyWithAStateThatThePlayPassedThrough) {
         test::Play play(options_for(data));
         play("until HallUIManager 60");
         const Snapshot got = snapshot();
+        const auto done = [&](const Snapshot& one) { return kind_progress(one) == kind_progress(got); };
+        const auto last = std::find_if(passed.rbegin(), passed.rend(), done);
+        if (last == passed.rend())
+            ADD_FAILURE() << "killed after " << answers << " answers, the play never did " << kind_progress(got);
+        else
+            EXPECT_EQ(pick(got, GetParam().goods), pick(*last, GetParam().goods))
+                << "killed after " << answers << " answers, the goods of " << kind_progress(got);
         if (std::ranges::find(passed, got) == passed.end()) {
             const auto nearest =
                 std::ranges::min_element(passed, {}, [&](const Snapshot& one) { return difference(got, one).size(); });
