@@ -1,4 +1,5 @@
-// Random play breaks nothing: no error is logged, no purse goes below zero, and the game starts again afterwards.
+// Random play breaks nothing: no error is logged, no purse goes below zero, there is always a way back to the lobby, and
+// the game starts again afterwards.
 #include "game/state/items.hpp"
 #include "play/match/match.hpp"
 
@@ -15,6 +16,7 @@ TEST_P(Monkey, LeavesASoundProfile) {
     // A match holds it for long, so it is sent back to the lobby now and then.
     for (int visit = 0; visit < visits; ++visit) {
         screens.merge(play("monkey {}", steps)["screens"].get<std::set<std::string>>());
+        play("homeward 400");
         const long gold = play.gold();
         EXPECT_GE(std::min<long>({gold, state().myDiamond, state().myTicket, state().myEnergy}), 0);
         play.restart();
