@@ -112,10 +112,11 @@ private:
                 controls.push_back(&object);
             return object.shown();
         });
+        const std::vector<Stacked> stack = stack_up(world().root());
         while (!controls.empty()) {
             const auto chosen = controls.begin() + random_.integer(0, static_cast<int>(controls.size()));
-            if (tappable(**chosen))
-                return driver_.tap(*tap_point(**chosen));
+            if (tappable(**chosen, stack))
+                return driver_.tap(*tap_point(**chosen, stack));
             controls.erase(chosen);
         }
         if (!ways_out_only)

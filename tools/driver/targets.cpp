@@ -104,19 +104,27 @@ SceneObject& need_target(std::string_view target) {
 }
 
 std::optional<Vec2> tap_point(const SceneObject& object) {
+    return tap_point(object, stack_up(world().root()));
+}
+
+std::optional<Vec2> tap_point(const SceneObject& object, const std::vector<Stacked>& stack) {
     const Rect screen{Vec2(0), world().screen()};
     const Rect place = object.screen_rect().overlap(screen);
     if (place.max.x < place.min.x || place.max.y < place.min.y)
         return std::nullopt;
     for (const float y : tap_fractions)
         for (const float x : tap_fractions)
-            if (const Vec2 point = place.point({x, y}); reaches(world().input().target_at(point), object))
+            if (const Vec2 point = place.point({x, y}); reaches(Input::target_at(point, stack), object))
                 return point;
     return std::nullopt;
 }
 
 bool tappable(const SceneObject& object) {
     return answers_pointer(object) && tap_point(object);
+}
+
+bool tappable(const SceneObject& object, const std::vector<Stacked>& stack) {
+    return answers_pointer(object) && tap_point(object, stack);
 }
 
 std::optional<std::string> shown_text(const SceneObject& object) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene_object.hpp"
+#include "engine/scene/stacking.hpp"
 
 #include <optional>
 
@@ -16,6 +17,9 @@ engine::SceneObject& need_target(std::string_view target);
 std::optional<engine::Vec2> tap_point(const engine::SceneObject& object);
 /// It answers the pointer, and a press can reach it.
 bool tappable(const engine::SceneObject& object);
+/// The same two on a stack made this frame (`engine::stack_up`), for one who asks about many objects.
+std::optional<engine::Vec2> tap_point(const engine::SceneObject& object, const std::vector<engine::Stacked>& stack);
+bool tappable(const engine::SceneObject& object, const std::vector<engine::Stacked>& stack);
 
 /// The text that the object shows, or else the first below it, without tags.
 std::optional<std::string> shown_text(const engine::SceneObject& object);

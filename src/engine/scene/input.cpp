@@ -97,7 +97,10 @@ void Input::deliver() {
 }
 
 SceneObject* Input::target_at(Vec2 position) const {
-    const std::vector<Stacked> stack = stack_up(world().root());
+    return target_at(position, stack_up(world().root()));
+}
+
+SceneObject* Input::target_at(Vec2 position, const std::vector<Stacked>& stack) {
     for (auto next = stack.rbegin(); next != stack.rend(); ++next) {
         const Stacked& stacked = *next;
         if (!catches(stacked, position))

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct Stacked;
+
 enum class Key { Escape, Enter, Backspace };
 enum class PointerButton { Primary, Secondary };
 
@@ -78,6 +80,8 @@ public:
 
     /// The object whose handlers would get a press there; else the one that would swallow it; else none.
     SceneObject* target_at(Vec2 position) const;
+    /// The same on a stack made this frame, for one who asks about many points.
+    static SceneObject* target_at(Vec2 position, const std::vector<Stacked>& stack);
     void deliver();
 
 private:
