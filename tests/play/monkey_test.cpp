@@ -1,5 +1,5 @@
-// Random play breaks nothing: no error is logged, no purse goes below zero, there is always a way back to the lobby, and
-// the game starts again afterwards.
+// Random play breaks nothing: no error is logged, no purse goes below zero, there is always a way back to the lobby,
+// and the game starts again afterwards.
 #include "game/state/items.hpp"
 #include "play/match/match.hpp"
 

@@ -4,6 +4,7 @@
 #include "engine/scene/stacking.hpp"
 
 #include <optional>
+#include <vector>
 
 namespace driver {
 

@@ -5,6 +5,7 @@
 
 #include <bitset>
 #include <deque>
+#include <vector>
 
 namespace engine {
 

@@ -5,8 +5,13 @@
 #include "play/shop/shopper.hpp"
 #include "support/killing.hpp"
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <random>
 #include <regex>
+#include <string>
+#include <vector>
 
 namespace {
 
