@@ -80,6 +80,9 @@ public:
     void InitPlayerProperty();
     /// How much harder or easier the opponent plays for this player: from -2 to 7.
     int FixAiLevel();
+    /// The last level, with that offset, at which the opponent's aim and strength go astray.
+    static constexpr int highest_erring_level = 4;
+    bool opponent_errs() { return g_nAILevel + FixAiLevel() <= highest_erring_level; }
     /// There is nothing to vibrate.
     void ShakePhone() const {}
     void TestSetCueMaxStep();

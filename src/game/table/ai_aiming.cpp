@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 constexpr double decision_seconds = 0.6;
-constexpr int highest_erring_level = 4;
 /// A pot is spoiled only when the object ball has further than this to go.
 constexpr float sure_run = 1.85f;
 constexpr float long_shot = 4;
@@ -18,10 +17,6 @@ constexpr int error_shrink_steps = 100;
 constexpr float kick_error_degrees_per_level = 0.001f;
 /// Of the usual turning speed, for the last adjustment onto a plain hit.
 constexpr float settling_speed = 0.3f;
-
-bool errs() {
-    return state().g_nAILevel + state().FixAiLevel() <= highest_erring_level;
-}
 
 /// In degrees to either side: greater for a longer shot and a lower level.
 float draw_aim_error(float run, float whole_distance) {
@@ -90,7 +85,7 @@ Routine AIPlayer::aim_at_pot(float fNowAngle) {
     co_await turn_cue(fNowAngle, cue().f_inholeAngle, fOneFrameQuta);
     cue().m_fCueDistanceToBall = glm::length(way_to(m_nBallID)) + cue().fBilliardToHoleLength * dice().real(1, 1.3f);
     UIManager::Instance()->ShowAnglePlus(0, 0);
-    if (errs() && cue().fBilliardToHoleLength > sure_run)
+    if (state().opponent_errs() && cue().fBilliardToHoleLength > sure_run)
         spoil_pot_line();
     take_aim(cue().f_inholeAngle, cue().vec3_inholeDir);
 }
@@ -134,7 +129,7 @@ Routine AIPlayer::aim_kick(float fNowAngle) {
         log::info("fNowAngle > fRotate, fNowAngle is {}, fRotate is {}", fNowAngle, fRotate);
     co_await turn_cue(fNowAngle, fRotate, fOneFrameQuta);
 
-    const int levels_short = errs() ? highest_erring_level + 1 - state().g_nAILevel : 0;
+    const int levels_short = state().opponent_errs() ? GameManager::highest_erring_level + 1 - state().g_nAILevel : 0;
     const float spread = static_cast<float>(levels_short) * kick_error_degrees_per_level;
     take_aim(fRotate, aim_direction(fRotate + dice().real(-spread, spread)));
 }

@@ -16,7 +16,6 @@ constexpr float own_side = 0.3f;               // of the screen's width; a pull 
 constexpr float full_draw = 2.5f;              // world units
 constexpr float f_shootCueBallPlsuDis = 0.34f; // how far the cue follows through
 constexpr float strike_seconds = 0.3f, contact_seconds = 0.27f;
-constexpr float ai_draw_seconds = 0.5f, ai_strike_delay = 0.6f;
 constexpr float break_boost = 1.12f;
 // Powers, as the slider shows them. A break at exactly the knee of the curve is shown as a stronger one.
 constexpr int curve_knee = 200, curve_end = 260, shown_at_knee = 230;
@@ -32,12 +31,6 @@ float break_strength(float strength, int power) {
 
 int strike_sound(float pull) {
     return pull < 0.4f ? Sound::AudioKickBall2 : pull < 0.7f ? Sound::AudioKickBall1 : Sound::AudioKickBall0;
-}
-
-/// How far a ball that is hit at `contact` can run, along the axis on which that is further.
-float run_to_cushion(Vec3 ball, Vec3 contact) {
-    return std::max(contact.x < ball.x ? cloth_limits.max.x - ball.x : ball.x - cloth_limits.min.x,
-                    contact.z < ball.z ? cloth_limits.max.y - ball.z : ball.z - cloth_limits.min.y);
 }
 
 } // namespace
@@ -193,53 +186,6 @@ void myNewSlider::WaitCueShootAni() {
     state().g_bIsCueBallFree = false;
     play_sound(nSoundndex);
     GetCueBallController().m_bCanShoot = true;
-}
-
-float myNewSlider::ai_strength(int target_ball) const {
-    GameManager& game = state();
-    CueBallController& controller = GetCueBallController();
-    const Vec3 target = game.list_objBalls.at(static_cast<std::size_t>(target_ball))->position();
-    float& distance = controller.m_fCueDistanceToBall;
-    if (distance - glm::distance(target, controller.position()) <= 0.0001f)
-        distance += run_to_cushion(target, controller.GetCollisionPoint());
-    const bool erratic = game.g_nAILevel + game.FixAiLevel() <= 4;
-    const float spread = erratic ? static_cast<float>(6 - game.g_nAILevel) * 0.3f : 0;
-    const float per_unit = dice().real(-spread, 2.3f + spread) + (distance < 3 ? 3.5f : 4.5f);
-    return std::min(per_unit * distance, game.aiMaxCueForce);
-}
-
-void myNewSlider::AIKickPower(int nShootPower, int target_ball) {
-    GameManager& game = state();
-    CueBallController& controller = GetCueBallController();
-    game.obj_moveBallHand->set_active(false);
-    const bool opening = nShootPower > 0 && game.m_bIsServeFreeState;
-    const float strength = opening ? static_cast<float>(nShootPower) * strength_per_power : ai_strength(target_ball);
-    controller.m_fCueMoveDistance = strength;
-    m_fPercent = strength / game.aiMaxCueForce;
-    game.m_bIsMakeSureBallColor = !opening;
-    if (opening)
-        game.m_bIsServeFreeState = false;
-    if (strength <= 0)
-        return;
-
-    nSoundndex = Sound::AudioKickBall0;
-    m_bNowIsAiShoot = true;
-    take_up_cue();
-    tween::move_local(*spr_fill, fill_position(std::min(m_fPercent, 1.f)), ai_draw_seconds).ease(Ease::CubicIn);
-    tween::move(*controller.obj_cue, cue_position(m_fPercent), ai_draw_seconds).ease(Ease::CubicIn);
-    call_later("AIBeginShootAni", ai_strike_delay, &myNewSlider::AIBeginShootAni);
-}
-
-void myNewSlider::AIBeginShootAni() {
-    m_bNowIsAiShoot = false;
-    text_powerValue->set_number(static_cast<int>(state().aiMaxCueForce * m_fPercent / strength_per_power));
-    strike("AiShootWaitCueAni", &myNewSlider::AiShootWaitCueAni);
-}
-
-void myNewSlider::AiShootWaitCueAni() {
-    WaitCueShootAni();
-    GetCueBallController().AiShootCue();
-    GetCueBallController().m_fCueDistanceToBall = -1;
 }
 
 } // namespace game
