@@ -17,6 +17,10 @@ constexpr int error_shrink_steps = 100;
 constexpr float kick_error_degrees_per_level = 0.001f;
 /// Of the usual turning speed, for the last adjustment onto a plain hit.
 constexpr float settling_speed = 0.3f;
+/// In turning steps: how far it turns past a plain hit before it settles onto it.
+constexpr float least_overturn = 1, most_overturn = 2.5f;
+/// The stroke is made for the way to the ball and this many times the object ball's run to the pocket.
+constexpr float least_run_allowance = 1, most_run_allowance = 1.3f;
 
 /// In degrees to either side: greater for a longer shot and a lower level.
 float draw_aim_error(float run, float whole_distance) {
@@ -83,7 +87,8 @@ void AIPlayer::take_aim(float angle, Vec3 direction) {
 
 Routine AIPlayer::aim_at_pot(float fNowAngle) {
     co_await turn_cue(fNowAngle, cue().f_inholeAngle, fOneFrameQuta);
-    cue().m_fCueDistanceToBall = glm::length(way_to(m_nBallID)) + cue().fBilliardToHoleLength * dice().real(1, 1.3f);
+    cue().m_fCueDistanceToBall = glm::length(way_to(m_nBallID)) +
+                                 cue().fBilliardToHoleLength * dice().real(least_run_allowance, most_run_allowance);
     UIManager::Instance()->ShowAnglePlus(0, 0);
     if (state().opponent_errs() && cue().fBilliardToHoleLength > sure_run)
         spoil_pot_line();
@@ -108,7 +113,8 @@ void AIPlayer::spoil_pot_line() {
 Routine AIPlayer::aim_without_pot(float fNowAngle) {
     if (cue().m_bForAiCheckCanShootTargetBall) {
         const float full_hit = aim_angle(cue().lastShotDirection);
-        co_await turn_cue(full_hit - fOneFrameQuta * dice().real(1, 2.5f), full_hit, settling_speed * fOneFrameQuta);
+        const float overturn = dice().real(least_overturn, most_overturn);
+        co_await turn_cue(full_hit - fOneFrameQuta * overturn, full_hit, settling_speed * fOneFrameQuta);
     } else if (const float seen_hit = cue().f_canHitBallAngle; seen_hit > no_aim_angle) {
         co_await turn_cue(within_a_turn(fNowAngle, seen_hit), seen_hit, fOneFrameQuta);
         take_aim(seen_hit, cue().vec3_canHitBallDir);

@@ -14,6 +14,16 @@ constexpr float slowest_waver = 0.05f;
 constexpr float fine_step = 0.4f;
 constexpr float fine_step_boost = 2.5f;
 
+// In seconds.
+constexpr double first_look_delay = 0.1;
+constexpr float least_look = 0.5f, longest_look = 1;
+constexpr double pause_between_balls = 0.5;
+constexpr float least_waver = 1, longest_waver = 3;
+/// A period in which the cue drifts one way.
+constexpr float least_drift = 0.3f, longest_drift = 0.8f;
+/// How long it goes on wavering once it has seen another ball first.
+constexpr float least_waver_after_other = 0.7f, longest_waver_after_other = 1.5f;
+
 float draw_way() {
     return dice().integer(0, 2) != 0 ? -1 : 1;
 }
@@ -22,15 +32,15 @@ float draw_way() {
 
 Routine AIPlayer::FakeAimBallShow() {
     UIManager::Instance()->ShowNowAIActionState(true);
-    co_await seconds(0.1);
+    co_await seconds(first_look_delay);
     std::vector<int> ballsList =
         dice().shuffled(state().g_nPlayer1OwnSolid != 0 ? own_balls() : cue().open_table_balls());
     for (std::size_t i = 0; i < ballsList.size(); ++i) {
         const float fAngleChange = aim_angle(way_to(ballsList[i]));
         pretend(fAngleChange);
-        co_await seconds(dice().real(0.5f, 1));
+        co_await seconds(dice().real(least_look, longest_look));
         co_await waver_at(ballsList[i], fAngleChange);
-        co_await seconds(0.5);
+        co_await seconds(pause_between_balls);
         if (i + 1 == ballsList.size()) {
             std::ranges::copy(dice().shuffled(own_balls()), std::back_inserter(ballsList));
             i = 0;
@@ -41,8 +51,8 @@ Routine AIPlayer::FakeAimBallShow() {
 /// The cue drifts one way for a period at a time, and turns back once in each when it slips off the ball.
 Routine AIPlayer::waver_at(int number, float fNowAngel) {
     const float fastest = fOneFrameQuta < fine_step ? fine_step_boost * fOneFrameQuta : fOneFrameQuta;
-    float fAimTimeRand = dice().real(1, 3);
-    const float fCheckChangeFowradTime = dice().real(0.3f, 0.8f);
+    float fAimTimeRand = dice().real(least_waver, longest_waver);
+    const float fCheckChangeFowradTime = dice().real(least_drift, longest_drift);
     float nCheckCount = 0;
     float fOneMove = 0;
     bool bNeedRandFoward = true;
@@ -63,7 +73,7 @@ Routine AIPlayer::waver_at(int number, float fNowAngel) {
             if (seen == number)
                 touched = true;
             else if (seen != 0 && !touched)
-                fAimTimeRand = std::min(fAimTimeRand, dice().real(0.7f, 1.5f));
+                fAimTimeRand = std::min(fAimTimeRand, dice().real(least_waver_after_other, longest_waver_after_other));
             else if (std::exchange(bNeedRandFoward, false))
                 fOneMove = -fOneMove;
         }
