@@ -40,17 +40,20 @@ void time_frames(benchmark::State& state, driver::Driver& driver) {
     draw_frame(screen, size);
 
     std::vector<double> times;
-    double pixels = 0;
+    double pixels = 0, unchanged = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         const double start = cpu_milliseconds();
         driver.frame();
-        pixels += draw_frame(screen, size);
+        const float redrawn = draw_frame(screen, size);
         times.push_back(cpu_milliseconds() - start);
+        pixels += redrawn;
+        unchanged += redrawn == 0;
     }
     std::ranges::sort(times);
     state.counters["median_cpu_ms"] = times[times.size() / 2];
     state.counters["worst_cpu_ms"] = times.back();
     state.counters["redrawn"] = pixels / static_cast<double>(times.size()) / (size.x * size.y);
+    state.counters["undrawn_frames"] = unchanged / static_cast<double>(times.size());
 }
 
 } // namespace bench

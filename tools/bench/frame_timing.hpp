@@ -11,7 +11,7 @@ void run(driver::Driver& driver, std::initializer_list<std::string_view> command
 
 /// Runs and draws one frame of the game for each iteration, as the window does: a picture that changed is also copied
 /// to a screen. Reports the median and the worst frame in milliseconds of all threads' CPU time, and the share of the
-/// screen that was redrawn.
+/// screen that was redrawn, and that of the frames in which nothing changed, which are neither drawn nor presented.
 void time_frames(benchmark::State& state, driver::Driver& driver);
 
 } // namespace bench
