@@ -30,6 +30,9 @@ constexpr int rail_order = -95;    // under the table's edge
 constexpr double way_to_rail = 1;  // seconds
 constexpr float rail_quiet = 1.5f; // seconds after which a ball need not queue
 constexpr float rail_gap = 1.2f;   // seconds
+// Each ball further back in the queue waits longer: in seconds for each place, drawn afresh for each ball.
+constexpr float least_growth = 0.05f, most_growth = 0.2f, steady_growth = 0.2f;
+constexpr double push_out_delay = 0.1, push_down_delay = 0.2; // seconds
 
 std::optional<int> pocket_index(std::string_view tag) {
     constexpr std::string_view prefix = "Hole";
@@ -49,7 +52,9 @@ float queue_for_rail() {
     const float since_last = static_cast<float>(world().time()) - match.g_fShowMessageTime;
     match.g_nInholeCount = since_last > rail_quiet ? 0 : match.g_nInholeCount + 1;
     const auto place = static_cast<float>(match.g_nInholeCount);
-    return place == 0 ? 0 : rail_gap - since_last + (dice().real(0.05f, 0.2f) * place + 0.2f) * place;
+    return place == 0
+               ? 0
+               : rail_gap - since_last + (dice().real(least_growth, most_growth) * place + steady_growth) * place;
 }
 
 } // namespace
@@ -187,9 +192,9 @@ Routine FreezeYPosition::BallInHoleToSlide() {
     if (const float wait = queue_for_rail(); wait > 0)
         co_await seconds(wait);
     moveBallToSlide();
-    co_await seconds(0.1);
+    co_await seconds(push_out_delay);
     myRigid->add_impulse(push_out);
-    co_await seconds(0.2);
+    co_await seconds(push_down_delay);
     myRigid->add_impulse(push_down);
 }
 

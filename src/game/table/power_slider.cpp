@@ -19,18 +19,25 @@ constexpr float strike_seconds = 0.3f, contact_seconds = 0.27f;
 constexpr float break_boost = 1.12f;
 // Powers, as the slider shows them. A break at exactly the knee of the curve is shown as a stronger one.
 constexpr int curve_knee = 200, curve_end = 260, shown_at_knee = 230;
+constexpr float below_knee_boost = 1.2f;
+/// Between the knee and the end of the curve, the strength follows this line instead.
+constexpr float above_knee_slope = 0.33f, above_knee_base = 174;
+/// Pulls below which a stroke sounds softer.
+constexpr float soft_pull = 0.4f, medium_pull = 0.7f;
 
 /// The break is livelier than the plain strength, most of all from a power above the knee.
 float break_strength(float strength, int power) {
     if (power < curve_knee)
-        strength *= 1.2f;
+        strength *= below_knee_boost;
     else if (power > curve_knee && power < curve_end)
-        strength = 0.33f * strength + 174;
+        strength = above_knee_slope * strength + above_knee_base;
     return strength * break_boost;
 }
 
 int strike_sound(float pull) {
-    return pull < 0.4f ? Sound::AudioKickBall2 : pull < 0.7f ? Sound::AudioKickBall1 : Sound::AudioKickBall0;
+    return pull < soft_pull     ? Sound::AudioKickBall2
+           : pull < medium_pull ? Sound::AudioKickBall1
+                                : Sound::AudioKickBall0;
 }
 
 } // namespace
