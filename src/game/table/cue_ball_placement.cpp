@@ -20,6 +20,9 @@ constexpr float ample_room = 1.8f;
 constexpr float spare_room = 0.4f;
 
 constexpr int most_pushes = 3;
+/// A push away from a ball that the cue ball would touch: a share of the clearance, and a drawn jitter on x and z.
+constexpr float push_share = 0.1f;
+constexpr float least_jitter = 0.1f, most_jitter = 0.3f;
 
 // Pockets 0 to 2 run from +x to -x along the side of +z, and 3 to 5 along the other.
 int pocket_column(int pocket) {
@@ -91,8 +94,9 @@ bool CueBallController::CheckIsToCloseToOtherBall(Vec3& vec3_cuePos) const {
         if (touched == ball_count)
             return false;
         log::info("与其他球重叠，不移动");
-        const Vec3 jitter{dice().real(0.1f, 0.3f), 0, dice().real(0.1f, 0.3f)};
-        vec3_cuePos -= normalised(script_spawn->position_of(touched) - vec3_cuePos) * (0.1f * ball_clearance + jitter);
+        const Vec3 jitter{dice().real(least_jitter, most_jitter), 0, dice().real(least_jitter, most_jitter)};
+        vec3_cuePos -=
+            normalised(script_spawn->position_of(touched) - vec3_cuePos) * (push_share * ball_clearance + jitter);
     }
     return true;
 }
