@@ -210,6 +210,13 @@ void CueBallController::remove_highlights() {
             highlight->destroy();
 }
 
+void CueBallController::stop_aiming() {
+    state().g_bNeedStopTimeCount = true;
+    remove_highlights();
+    obj_myFreeAnimation.set_active(false);
+    HideCueBallControllers(false);
+}
+
 void CueBallController::SetChallengeModeShowTargetBall() {
     remove_highlights();
 }

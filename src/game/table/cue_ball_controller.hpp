@@ -156,6 +156,8 @@ private:
     void PutCueBallToNewPos(Vec3 spot);
     void highlight_targets();
     void remove_highlights();
+    /// Stops the shot clock, and takes away the highlights, the hand and the cue.
+    void stop_aiming();
 
     bool covers(const SceneObject&, Vec2) const override { return true; }
     void on_pointer_down(const engine::PointerEvent& event) override;

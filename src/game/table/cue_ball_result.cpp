@@ -40,10 +40,7 @@ void CueBallController::end_match() {
     GameManager& match = state();
     drop_stroke();
     m_bAllBallStoped = false;
-    match.g_bNeedStopTimeCount = true;
-    remove_highlights();
-    obj_myFreeAnimation.set_active(false);
-    HideCueBallControllers(false);
+    stop_aiming();
     grant_outcome(match.g_player1Win);
 }
 

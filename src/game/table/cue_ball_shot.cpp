@@ -104,10 +104,7 @@ void CueBallController::strike() {
     m_bCanShoot = m_bAllBallStoped = false;
     m_bBallNowMoving = m_bShootSendMsg = true;
     match.m_bIsServeFreeState = match.hasCueInMyHand = false;
-    match.g_bNeedStopTimeCount = true;
-    remove_highlights();
-    obj_myFreeAnimation.set_active(false);
-    HideCueBallControllers(false);
+    stop_aiming();
 }
 
 void CueBallController::choose_time_step(int shown_power) {
