@@ -21,6 +21,8 @@ constexpr float least_fullness = 0.25f;
 constexpr float least_steepness = 0.7f;
 constexpr float in_hand_distance = 5 * ball_radius;
 constexpr float plain_hit_pull = 0.6f;
+/// A pot's pull grows with the cue ball's way and the object ball's run, the run counting more on a thin cut.
+constexpr float least_pot_pull = 0.15f, pull_per_unit = 0.025f;
 
 struct Shot {
     Vec3 direction{1, 0, 0};
@@ -120,7 +122,7 @@ private:
                 continue;
             const float distance = glm::length(approach);
             const float difficulty = (distance + 1) * (line.run + 1) / (fullness * fullness);
-            const float pull = 0.15f + 0.025f * (distance + line.run / (fullness * fullness));
+            const float pull = least_pot_pull + pull_per_unit * (distance + line.run / (fullness * fullness));
             if (difficulty < best.difficulty)
                 best = {approach, std::min(pull, 1.f), difficulty};
         }
