@@ -23,7 +23,8 @@ bool leaves_screen(const Rect& place) {
 /// Scrolled, slid out or still on its way.
 bool may_be_outside(const SceneObject& object) {
     for (const SceneObject* above = &object; above; above = above->parent())
-        if (above->off_screen || above->mask || above->pose(Mover::Clip).offset != Vec2(0))
+        if (above->off_screen || above->mask || above->pose(Mover::Clip).offset != Vec2(0) ||
+            above->pose(Mover::Motion) != Pose{})
             return true;
     return false;
 }

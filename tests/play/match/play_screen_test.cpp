@@ -224,4 +224,14 @@ TEST_F(PlayScreen, TwoPlayersTakeTurnsToBreak) {
     }
 }
 
+TEST(SpinPicker, OnALongScreenItsArrowsPassTheEdgeOnlyOnTheirWayIn) {
+    test::Match play({.width = 2340, .height = 1080});
+    play.enter_cleared(GameModeFreePractice);
+    play("tap UIManager.btn_selectSide");
+    play("wait 0.15"); // the opening swells past its size for a moment
+    play.audit();
+    play("wait 1");
+    play.audit();
+}
+
 } // namespace
