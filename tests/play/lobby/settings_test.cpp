@@ -64,8 +64,8 @@ TEST_F(SettingsPanel, EachSwitchIsStoredAndDrawnAsItWasLeft) {
                                       {"MySetting.btn_openVibrate", "qv_dorvu_vibrate"},
                                       {"MySetting.btn_left", "qv_dorvu_shoot_left"}}) {
         SCOPED_TRACE(key);
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer loses a binding that a lambda captures
         const auto knob = [&] { return driver::need_target(fmt::format("{}/knob", button)).local_position().x; };
-        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): every pair is set; the analyzer loses them in the list
         play.tap_through({"HallUIManager.btnSetting", button});
         EXPECT_EQ(play("get {}", key)["value"], 0);
         play.restart();
