@@ -221,6 +221,7 @@ def main():
     parser.add_argument("--keep", default="monkey-faults", help="folder for the commands of runs with faults")
     parser.add_argument("--report", help="a JSON file for the figures and the faults")
     parser.add_argument("--replay", help="plays the commands of a kept run")
+    parser.add_argument("--only", help="the numbers of the runs to make, such as 5,10, from those that --steps gives")
     arguments = parser.parse_args()
     if arguments.replay:
         return replay(arguments.replay, arguments.driver)
@@ -229,6 +230,10 @@ def main():
     runs = -(-arguments.steps // arguments.run_steps)
     jobs = [(n, *combinations[n % len(combinations)], arguments.first_seed + n,
              min(arguments.run_steps, arguments.steps - n * arguments.run_steps)) for n in range(runs)]
+    if arguments.only:
+        wanted = {int(number) for number in arguments.only.split(",")}
+        jobs = [job for job in jobs if job[0] in wanted]
+        runs = len(jobs)
     started = time.time()
     results = []
     with ThreadPoolExecutor(arguments.jobs) as pool:
@@ -243,7 +248,7 @@ def main():
         for axis in ("language", "shape", "profile"):
             figures[f"{axis} {result[axis]}"] += result["steps"]
     summary = {"steps": sum(r["steps"] for r in results), "runs": len(results),
-               "seeds": [arguments.first_seed, arguments.first_seed + runs - 1], "by": dict(sorted(figures.items())),
+               "seeds": sorted(r["seed"] for r in results), "by": dict(sorted(figures.items())),
                "seconds": round(time.time() - started),
                "screens": sorted(set().union(*(r["screens"] for r in results))),
                "faults": [r for r in results if r["faults"]]}
