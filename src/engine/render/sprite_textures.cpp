@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 constexpr std::uint64_t idle_frames_kept = 60 * 60;
-constexpr std::size_t idle_bytes_kept = 24 << 20;
+constexpr std::size_t idle_bytes_kept = 4 << 20;
 constexpr std::size_t most_copies = 5;
 /// Beyond this many texels to a pixel, smooth filtering begins to skip some.
 constexpr float most_texels_per_pixel = 2.01f;
