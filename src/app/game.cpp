@@ -11,6 +11,7 @@
 #include "engine/package/resources.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/storage/files.hpp"
+#include "engine/storage/folder_lock.hpp"
 #include "engine/storage/save_files.hpp"
 #include "engine/templates/template.hpp"
 #include "host/desktop_host.hpp"

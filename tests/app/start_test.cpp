@@ -1,4 +1,5 @@
 #include "engine/package/resources.hpp"
+#include "engine/storage/folder_lock.hpp"
 #include "engine/storage/preferences.hpp"
 #include "support/play.hpp"
 
@@ -36,6 +37,8 @@ TEST(Start, WhatKeepsTheGameFromStartingIsOneClearLineAndAFailure) {
     replace_file(folder.path() / "number.json", R"({"app_key": 5})");
     replace_file(folder.path() / "plain.json", R"({"redeem_service": "http://example.org"})");
     const FolderLock first_copy(folder.path() / "taken");
+    fs::create_directory(folder.path() / "read-only");
+    fs::permissions(folder.path() / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
     const std::pair<const char*, const char*> cases[]{
         {"--colour red", "--help lists the options"},
         {"--size 720x1280", "--size: give a landscape size"},
@@ -48,7 +51,8 @@ TEST(Start, WhatKeepsTheGameFromStartingIsOneClearLineAndAFailure) {
         {"--config number.json", "number.json: 'app_key' must be a text"},
         {"--config plain.json", "plain.json: 'redeem_service' must be like https:"},
         {"--data-dir cut.json/below", "the data folder cut.json/below cannot be used"},
-        {"--data-dir taken", "already running on the data folder taken"}};
+        {"--data-dir taken", "already running on the data folder taken"},
+        {"--data-dir read-only", "the data folder read-only cannot be used (it is read-only)"}};
     for (const auto& [arguments, complaint] : cases) {
         const Ending ending = start_driver(folder.path(), arguments);
         EXPECT_EQ(ending.status, 1) << arguments;
@@ -56,6 +60,8 @@ TEST(Start, WhatKeepsTheGameFromStartingIsOneClearLineAndAFailure) {
         EXPECT_THAT(ending.output, Not(HasSubstr("secret")));
         EXPECT_EQ(std::ranges::count(ending.output, '\n'), 1) << ending.output;
     }
+    EXPECT_TRUE(fs::is_empty(folder.path() / "read-only"));
+    EXPECT_EQ(fs::status(folder.path() / "read-only").permissions(), fs::perms::owner_read | fs::perms::owner_exec);
 }
 
 TEST(Start, ADrivenRunWithoutADataFolderLeavesNothingBehind) {
@@ -74,13 +80,22 @@ TEST(Start, ABrokenFirstSceneEndsTheRunWithItsFileAndLine) {
     EXPECT_THAT([&] { game.frame(); }, testing::ThrowsMessage<std::exception>(HasSubstr("Boot.xml:3")));
 }
 
-TEST(Start, TheDataFolderIsItsOwnersAloneAndOutlastsTheRun) {
+TEST(Start, ADataFolderThatTheGameMakesIsItsOwnersAloneAndOutlastsTheRun) {
     const TemporaryFolder parent;
     test::Play play({.data_dir = parent.path() / "new/data"});
     EXPECT_EQ(fs::status(play.data_folder()).permissions(), fs::perms::owner_all);
     play("set qv_dorvu_diamond 77");
     play.restart();
     EXPECT_EQ(play("get qv_dorvu_diamond")["value"], 77);
+}
+
+TEST(Start, ADataFolderThatWasThereKeepsItsRights) {
+    const TemporaryFolder folder;
+    constexpr auto shared = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
+    fs::permissions(folder.path(), shared);
+    test::Play play({.data_dir = folder.path()});
+    play("until HallUIManager");
+    EXPECT_EQ(fs::status(folder.path()).permissions(), shared);
 }
 
 } // namespace

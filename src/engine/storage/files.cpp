@@ -2,10 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace engine {
@@ -65,29 +63,6 @@ fs::path set_aside(const fs::path& file) {
             return aside;
         }
     }
-}
-
-FolderLock::FolderLock(const fs::path& folder) {
-    std::error_code fault;
-    fs::create_directories(folder, fault);
-    if (!fault)
-        descriptor_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, owner_only);
-    if (descriptor_ < 0)
-        throw std::runtime_error(fmt::format("the data folder {} cannot be used ({}): name another with --data-dir",
-                                             folder.string(), fault ? fault.message() : std::strerror(errno)));
-    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
-        close(descriptor_);
-        throw std::runtime_error(
-            fmt::format("the game is already running on the data folder {}: close it, or name another with --data-dir",
-                        folder.string()));
-    }
-    // A folder that all may write to, such as /tmp, is not ours to close.
-    if ((fs::status(folder, fault).permissions() & fs::perms::sticky_bit) == fs::perms::none)
-        fs::permissions(folder, fs::perms::owner_all, fault);
-}
-
-FolderLock::~FolderLock() {
-    close(descriptor_);
 }
 
 TemporaryFolder::TemporaryFolder() {

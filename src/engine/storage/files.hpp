@@ -14,18 +14,6 @@ void replace_file(const std::filesystem::path& file, std::string_view bytes);
 /// Renames a damaged file to a name that nothing has, so that it is never overwritten, and gives that name.
 std::filesystem::path set_aside(const std::filesystem::path& file);
 
-/// Makes a folder that only its owner can read, and keeps any other copy of the game out of it.
-class FolderLock {
-public:
-    explicit FolderLock(const std::filesystem::path& folder);
-    ~FolderLock();
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int descriptor_ = -1;
-};
-
 /// A new folder, removed with all in it when this is destroyed.
 class TemporaryFolder {
 public:
