@@ -32,6 +32,12 @@ void sync_folder(const fs::path& folder) {
     }
 }
 
+fs::path free_aside_name(const fs::path& file) {
+    for (int number = 1;; ++number)
+        if (fs::path aside = fmt::format("{}.damaged-{}", file.string(), number); !fs::exists(aside))
+            return aside;
+}
+
 } // namespace
 
 std::optional<std::string> read_file(const fs::path& file, std::size_t most_bytes) {
@@ -56,13 +62,15 @@ void replace_file(const fs::path& file, std::string_view bytes) {
 }
 
 fs::path set_aside(const fs::path& file) {
-    for (int number = 1;; ++number) {
-        fs::path aside = fmt::format("{}.damaged-{}", file.string(), number);
-        if (!fs::exists(aside)) {
-            fs::rename(file, aside);
-            return aside;
-        }
-    }
+    fs::path aside = free_aside_name(file);
+    fs::rename(file, aside);
+    return aside;
+}
+
+fs::path copy_aside(const fs::path& file) {
+    fs::path aside = free_aside_name(file);
+    fs::copy_file(file, aside);
+    return aside;
 }
 
 TemporaryFolder::TemporaryFolder() {

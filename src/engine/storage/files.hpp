@@ -13,6 +13,8 @@ std::optional<std::string> read_file(const std::filesystem::path& file, std::siz
 void replace_file(const std::filesystem::path& file, std::string_view bytes);
 /// Renames a damaged file to a name that nothing has, so that it is never overwritten, and gives that name.
 std::filesystem::path set_aside(const std::filesystem::path& file);
+/// The same for a copy, where the file itself must stay.
+std::filesystem::path copy_aside(const std::filesystem::path& file);
 
 /// A new folder, removed with all in it when this is destroyed.
 class TemporaryFolder {

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/storage/files.hpp"
+#include "engine/storage/write_ahead_log.hpp"
 
 #include <utility>
 
@@ -15,10 +16,23 @@ fs::path good_copy_of(const fs::path& file) {
     return file.string() + ".good";
 }
 
+fs::path log_of(const fs::path& file) {
+    return file.string() + "-wal";
+}
+
 void set_store_aside(const fs::path& file) {
-    for (const fs::path& part : {file, fs::path(file.string() + "-wal")})
+    for (const fs::path& part : {file, log_of(file)})
         if (fs::exists(part))
             set_aside(part);
+}
+
+/// The store reads a log up to its first damaged frame, and then folds that much into itself. True when it is damaged.
+bool keep_damaged_log(const fs::path& file) {
+    const auto damage = damage_in_log(log_of(file));
+    if (damage)
+        log::warning("{} is damaged ({}): it is kept as {}, and what can be read of it is used", log_of(file).string(),
+                     *damage, copy_aside(log_of(file)).string());
+    return damage.has_value();
 }
 
 } // namespace
@@ -28,6 +42,7 @@ Preferences::Preferences(const fs::path& folder) : file_(folder / "preferences.d
         // SQLite would take a lost or emptied file for a new store, whose copy would then replace the good one.
         if (fs::exists(good_copy_of(file_)) && (!fs::exists(file_) || fs::is_empty(file_)))
             throw DatabaseError("it is missing or empty", true);
+        rolled_back_ = keep_damaged_log(file_);
         open();
     } catch (const DatabaseError& fault) {
         recover(fault);
@@ -50,6 +65,7 @@ void Preferences::recover(const DatabaseError& fault) {
             "{} cannot be opened ({}): check its rights and the free space, or name another folder with --data-dir",
             file_.string(), fault.what()));
     log::warning("{} is damaged ({}): it is set aside, and the last good copy is used", file_.string(), fault.what());
+    rolled_back_ = true;
     database_.reset();
     set_store_aside(file_);
     if (const auto copy = read_file(good_copy_of(file_)))

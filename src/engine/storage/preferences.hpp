@@ -25,6 +25,10 @@ public:
     void remove(std::string_view key);
     void clear();
 
+    /// Whether it was opened at an earlier state than it was left in: from its last good copy, or short of a damaged
+    /// log.
+    bool rolled_back() const { return rolled_back_; }
+
     /// Stores what has changed. False when the disk refuses; the changes then wait for the next commit.
     bool commit();
 
@@ -37,6 +41,7 @@ private:
     std::optional<Database> database_;
     StoredValues values_;
     StoredChanges changes_;
+    bool rolled_back_ = false;
     bool failing_ = false;
 };
 

@@ -27,6 +27,10 @@ bool plain_name(std::string_view name) {
 } // namespace
 
 SaveFiles::SaveFiles(std::filesystem::path folder) : folder_(std::move(folder)) {
+    // The files may have gone on beyond the store, and all of a frame's writes belong together.
+    if (preferences().rolled_back())
+        for (const std::string& text_key : preferences().keys_starting_with(text_prefix))
+            preferences().set(key(pending_prefix, text_key.substr(text_prefix.size())), 1);
     commit();
 }
 

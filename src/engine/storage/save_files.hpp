@@ -9,7 +9,7 @@ namespace engine {
 /// Named files in the data folder whose writes commit together with the frame's preferences.
 ///
 /// A write is first a preference, and reaches its file after the commit; what a kill left undone is done at the next
-/// start. The preference then stays, as the last good copy.
+/// start. The preference then stays, as the last good copy, and it is written again after the store was rolled back.
 class SaveFiles {
 public:
     explicit SaveFiles(std::filesystem::path folder);

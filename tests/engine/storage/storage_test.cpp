@@ -228,6 +228,51 @@ TEST_F(Storage, TheLogOfADamagedStoreIsSetAsideWithIt) {
     EXPECT_TRUE(read_file(database.string() + "-wal.damaged-1") == late_writes.value());
 }
 
+TEST_F(Storage, TheSaveFilesGoBackWithTheStoreToItsLastGoodCopy) {
+    store_frame(1);
+    ASSERT_TRUE(was_killed(in_child([&] {
+        const Store store(folder);
+        write_frame(2);
+        raise(SIGKILL);
+    })));
+    ASSERT_EQ(read_file(folder / "room.json"), "2");
+    fs::remove(database.string() + "-wal");
+    replace_file(database, "not a database at all");
+    EXPECT_EQ(stored_frame(), 1);
+}
+
+TEST_F(Storage, ADamagedLogIsKeptAsideIntactAndWhatCanBeReadOfItIsUsed) {
+    constexpr std::size_t page = 4096, header = 32, frame_header = 24;
+    const fs::path log = database.string() + "-wal";
+    const struct {
+        const char* where;
+        std::size_t at;
+    } flips[]{{"the log's header", 20},
+              {"a frame's header", header + frame_header + page + 9},
+              {"a page", header + frame_header + 100}};
+    for (const auto& flip : flips) {
+        SCOPED_TRACE(flip.where);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        store_frame(1);
+        ASSERT_TRUE(was_killed(in_child([&] {
+            const Store store(folder);
+            for (int frame = 2; frame <= 4; ++frame)
+                write_frame(frame);
+            raise(SIGKILL);
+        })));
+        std::string bytes = *read_file(log);
+        bytes[flip.at] = static_cast<char>(bytes[flip.at] ^ 0x10);
+        replace_file(log, bytes);
+        const long warned = logged.count("-wal is damaged");
+
+        EXPECT_LT(stored_frame(), 4);
+        EXPECT_EQ(logged.count("-wal is damaged"), warned + 1);
+        EXPECT_TRUE(read_file(log.string() + ".damaged-1") == bytes);
+    }
+    EXPECT_EQ(logged.count("the last good copy is used"), 0);
+}
+
 TEST_F(Storage, WithoutAGoodCopyItStartsAnewAndKeepsWhatWasThere) {
     replace_file(database, "the damaged store");
     replace_file(database.string() + ".good", "the damaged copy");
