@@ -14,6 +14,7 @@
 #include "engine/storage/folder_lock.hpp"
 #include "engine/storage/save_files.hpp"
 #include "engine/templates/template.hpp"
+#include "game/state/stored_numbers.hpp"
 #include "host/desktop_host.hpp"
 
 namespace app {
@@ -59,7 +60,7 @@ void Game::add_storage(const Options& options) {
     const std::filesystem::path folder =
         options.data_dir.empty() ? services_.add<TemporaryFolder>().path() : options.data_dir;
     services_.add<FolderLock>(folder);
-    services_.add<Preferences>(folder);
+    services_.add<Preferences>(folder, game::stored_numbers::readable);
     services_.add<SaveFiles>(folder);
     device().data_folder = folder;
 }

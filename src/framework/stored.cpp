@@ -39,6 +39,10 @@ float StoredFloat::get() const {
     return value ? *value : engine::parse_number<float>(text_.reset_unreadable()).value();
 }
 
+bool StoredFloat::readable(std::string_view text) {
+    return engine::parse_number<float>(text).has_value();
+}
+
 const StoredFloat& StoredFloat::operator=(float value) const {
     text_ = fmt::format("{}", value);
     return *this;

@@ -53,6 +53,7 @@ public:
 
     float get() const;
     operator float() const { return get(); }
+    static bool readable(std::string_view text);
     const StoredFloat& operator=(float value) const;
 
 private:

@@ -89,6 +89,15 @@ TEST(Start, ADataFolderThatTheGameMakesIsItsOwnersAloneAndOutlastsTheRun) {
     EXPECT_EQ(play("get qv_dorvu_diamond")["value"], 77);
 }
 
+TEST(Start, ABalanceThatCannotBeReadIsTakenFromTheLastGoodCopy) {
+    const TemporaryFolder folder;
+    test::Play({.data_dir = folder.path()})("set qv_dorvu_gold_str \"123456789\"");
+    Database(folder.path() / "preferences.db").write({{"qv_dorvu_gold_str", "1234X6789"}});
+    test::Play play({.data_dir = folder.path()});
+    play("until HallUIManager");
+    EXPECT_EQ(play("get qv_dorvu_gold_str")["value"], "123456789");
+}
+
 TEST(Start, ADataFolderThatWasThereKeepsItsRights) {
     const TemporaryFolder folder;
     constexpr auto shared = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;

@@ -37,13 +37,16 @@ bool keep_damaged_log(const fs::path& file) {
 
 } // namespace
 
-Preferences::Preferences(const fs::path& folder) : file_(folder / "preferences.db") {
+Preferences::Preferences(const fs::path& folder, Check readable)
+    : file_(folder / "preferences.db"), readable_(readable) {
     try {
         // SQLite would take a lost or emptied file for a new store, whose copy would then replace the good one.
         if (fs::exists(good_copy_of(file_)) && (!fs::exists(file_) || fs::is_empty(file_)))
             throw DatabaseError("it is missing or empty", true);
         rolled_back_ = keep_damaged_log(file_);
         open();
+        if (const auto key = unreadable_key())
+            throw DatabaseError(fmt::format("the value of {} cannot be read", *key), true);
     } catch (const DatabaseError& fault) {
         recover(fault);
     }
@@ -70,6 +73,7 @@ void Preferences::recover(const DatabaseError& fault) {
     set_store_aside(file_);
     if (const auto copy = read_file(good_copy_of(file_)))
         replace_file(file_, *copy);
+    // A copy that an older version made may hold a value that cannot be read: its reader puts the default there.
     try {
         open();
     } catch (const DatabaseError& again) {
@@ -82,9 +86,19 @@ void Preferences::recover(const DatabaseError& fault) {
     }
 }
 
+std::optional<std::string> Preferences::unreadable_key() const {
+    for (const auto& [key, value] : values_)
+        if (readable_ && !readable_(key, value))
+            return key;
+    return std::nullopt;
+}
+
+/// A copy that holds a value that cannot be read would let that damage outlive the store.
 void Preferences::keep_good_copy() const {
     if (!database_ || values_.empty())
         return;
+    if (const auto key = unreadable_key())
+        return log::warning("no spare copy of the progress is made while the value of {} cannot be read", *key);
     const fs::path draft = good_copy_of(file_).string() + ".new";
     try {
         fs::remove(draft);

@@ -10,8 +10,12 @@ class Preferences {
 public:
     /// Keeps them in memory only.
     Preferences() = default;
-    /// Opens the store in a folder. A damaged one is set aside, and the last good copy takes its place.
-    explicit Preferences(const std::filesystem::path& folder);
+    /// Whether the reader of a key can take a value.
+    using Check = bool (*)(std::string_view key, const StoredValue& value);
+
+    /// Opens the store in a folder. A damaged one, or one that holds a value that fails the check, is set aside, and
+    /// the last good copy takes its place. No copy is made of one that holds such a value.
+    explicit Preferences(const std::filesystem::path& folder, Check readable = nullptr);
     ~Preferences();
 
     /// A key that is missing, or holds the other kind of value, reads as `otherwise`.
@@ -36,8 +40,10 @@ private:
     void open();
     void recover(const DatabaseError& fault);
     void keep_good_copy() const;
+    std::optional<std::string> unreadable_key() const;
 
     std::filesystem::path file_;
+    Check readable_ = nullptr;
     std::optional<Database> database_;
     StoredValues values_;
     StoredChanges changes_;

@@ -28,8 +28,11 @@ std::string in_units(const BigInt& amount, int unit, int decimals) {
 
 BigInt StoredBig::get() const {
     const std::string text = text_.get();
-    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == text.npos;
-    return BigInt(digits ? text : text_.reset_unreadable(), 10);
+    return BigInt(readable(text) ? text : text_.reset_unreadable(), 10);
+}
+
+bool StoredBig::readable(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
 }
 
 const StoredBig& StoredBig::operator=(const BigInt& value) const {

@@ -2,6 +2,7 @@
 
 #include "framework/singletons.hpp"
 #include "framework/stored.hpp"
+#include "game/state/stored_numbers.hpp"
 
 #include <gmpxx.h>
 
@@ -15,6 +16,7 @@ public:
     StoredBig(std::string key, std::string otherwise) : text_(std::move(key), std::move(otherwise)) {}
 
     BigInt get() const;
+    static bool readable(std::string_view text);
     /// Less than 0 is stored as 0.
     const StoredBig& operator=(const BigInt& value) const;
     const StoredBig& operator+=(const BigInt& change) const { return *this = BigInt(get() + change); }
@@ -69,11 +71,11 @@ public:
     StoredInt PlayerRoomAim{"PlayerRoomAim", 4};
     StoredInt PlayerRoomRotate{"PlayerRoomRotate", 2};
     StoredInt PlayerRoomPower{"PlayerRoomPower", 1};
-    StoredFloat PlayerRoomTime{"PlayerRoomTime", "0.3"};
-    StoredBig GetSuperMoney{"GetSuperMoney", "50000"};             ///< the bill balance
-    StoredBig TempSaveOutSuperMoney{"TempSaveOutSuperMoney", "0"}; ///< made and not yet collected
-    StoredBig StorageMax{"StorageMax", "40000"};
-    StoredFloat OutSuperMoney{"OutSuperMoney", "20000"}; ///< an hour
+    StoredFloat PlayerRoomTime{stored_numbers::room_time, "0.3"};
+    StoredBig GetSuperMoney{stored_numbers::bill, "50000"};          ///< the bill balance
+    StoredBig TempSaveOutSuperMoney{stored_numbers::bill_made, "0"}; ///< made and not yet collected
+    StoredBig StorageMax{stored_numbers::bill_storage, "40000"};
+    StoredFloat OutSuperMoney{stored_numbers::bill_output, "20000"}; ///< an hour
     // By facility number: the steps of its level are all bought; it is finished in this room.
     StoredInt Toogle2ValueMax{"Toogle2ValueMax"}, Toogle3ValueMax{"Toogle3ValueMax"};
     StoredInt Toogle4ValueMax{"Toogle4ValueMax"}, Toogle5ValueMax{"Toogle5ValueMax"};

@@ -9,7 +9,7 @@ using engine::preferences;
 
 namespace {
 
-constexpr const char* gold_key = "qv_dorvu_gold_str";
+constexpr const char* gold_key = stored_numbers::gold;
 constexpr const char* old_gold_key = "qv_dorvu_gold";
 constexpr int old_gold_wrapped_below = -1'000'000;
 constexpr std::size_t longest_plain = 8, longest_with_unit = 51, unit_digits = 4;

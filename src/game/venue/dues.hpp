@@ -20,7 +20,7 @@ public:
     void pay_all() const;
 
 private:
-    StoredBig bills_{"VenueOwedBills", "0"};
+    StoredBig bills_{stored_numbers::bills_owed, "0"};
     StoredInt gold_{"VenueOwedGold"}, tickets_{"VenueOwedTickets"}, room_{"VenueOwedRoom"};
 };
 

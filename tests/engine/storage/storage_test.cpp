@@ -273,6 +273,19 @@ TEST_F(Storage, ADamagedLogIsKeptAsideIntactAndWhatCanBeReadOfItIsUsed) {
     EXPECT_EQ(logged.count("the last good copy is used"), 0);
 }
 
+TEST_F(Storage, AValueThatCannotBeReadIsDamageAndNeverReachesTheGoodCopy) {
+    const Preferences::Check digits = [](std::string_view key, const StoredValue& value) {
+        return key != "gold" || std::get<std::string>(value).find_first_not_of("0123456789") == std::string::npos;
+    };
+    Preferences(folder, digits).set("gold", "123456789");
+    Preferences(folder, digits).set("gold", "1234X6789");
+    EXPECT_EQ(logged.count("no spare copy of the progress is made while the value of gold cannot be read"), 1);
+
+    EXPECT_EQ(Preferences(folder, digits).get_string("gold"), "123456789");
+    EXPECT_EQ(logged.count("the value of gold cannot be read): it is set aside, and the last good copy is used"), 1);
+    EXPECT_TRUE(fs::exists(database.string() + ".damaged-1"));
+}
+
 TEST_F(Storage, WithoutAGoodCopyItStartsAnewAndKeepsWhatWasThere) {
     replace_file(database, "the damaged store");
     replace_file(database.string() + ".good", "the damaged copy");
