@@ -50,7 +50,7 @@ Game::Game(const Options& options) : driven_(options.driven) {
         services_.add<Mixer, DeviceMixer>();
 
     const float height = canvas_width * static_cast<float>(options.height) / static_cast<float>(options.width);
-    services_.add<Host, desktop::DesktopHost>();
+    desktop_ = &services_.add<Host, desktop::DesktopHost>();
     services_.add<World>(Vec2(canvas_width, height)).load_scene("Boot");
     set_trait("pad", world().screen_shape() == ScreenShape::Tablet);
     set_trait("long", world().screen_shape() == ScreenShape::Long);
@@ -91,6 +91,16 @@ void Game::frame() {
     http().poll();
     world().step();
     save_files().commit();
+    storage_notice_.update();
+}
+
+bool Game::may_close() {
+    save_files().commit();
+    if (!preferences().failing_since() || world().quit_knowingly())
+        return true;
+    world().cancel_quit();
+    desktop_->ask_to_quit();
+    return false;
 }
 
 } // namespace app

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "app/options.hpp"
+#include "app/storage_notice.hpp"
 #include "engine/core/services.hpp"
+
+namespace desktop {
+class DesktopHost;
+}
 
 namespace app {
 
@@ -15,6 +20,9 @@ public:
 
     /// Runs one frame, and commits what it stored.
     void frame();
+    /// Whether the game may close now that it is asked to. While its progress cannot be stored it may not until the
+    /// player has been told what would be lost: it takes back the request and asks on the host's quit sheet.
+    bool may_close();
     /// Tells the game that it leaves the screen or is back, and commits what it stored.
     void set_paused(bool paused);
 
@@ -23,6 +31,8 @@ private:
     void add_device(const Options& options);
 
     engine::Services services_;
+    desktop::DesktopHost* desktop_ = nullptr;
+    StorageNotice storage_notice_;
     bool driven_;
 };
 

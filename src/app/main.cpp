@@ -34,9 +34,19 @@ void rest_while_minimised(app::Game& game, Window& window) {
     game.set_paused(false);
 }
 
+/// A close that would lose progress that the player was not told of is held up while they are asked.
+bool closing(app::Game& game, Window& window) {
+    if (!window.closed() && !world().quit_requested())
+        return false;
+    if (game.may_close())
+        return true;
+    window.keep_open();
+    return false;
+}
+
 void play(app::Game& game, Window& window) {
     FramePacer pacer(FramePacer::Clock::now());
-    while (!window.closed() && !world().quit_requested()) {
+    while (!closing(game, window)) {
         std::this_thread::sleep_until(pacer.next());
         window.read_events();
         for (int due = pacer.take_due(FramePacer::Clock::now()); due > 0 && !world().quit_requested(); --due)

@@ -11,11 +11,12 @@ using namespace engine;
 
 namespace {
 
+constexpr std::string_view quit_sheet = "Host/QuitSheet";
 constexpr std::array price_labels{"￥1", "￥6", "￥30", "￥60", "￥128", "￥328"};
 const std::map<std::string_view, std::string_view> sheets{{"showVideo", "Host/VideoSheet"},
                                                           {"PayCallGoogle", "Host/PaymentSheet"},
                                                           {"showcomment", "Host/ReviewSheet"},
-                                                          {"exitGame", "Host/QuitSheet"}};
+                                                          {"exitGame", quit_sheet}};
 /// A desktop has no accounts, adverts, older ways of paying or motor.
 const std::set<std::string_view> idle_methods{"showLogin",     "showPrivicePrompt", "loginByQQ",
                                               "loginByWX",     "showInterstitial",  "showOppoMoreGame",
@@ -41,8 +42,19 @@ std::string DesktopHost::call(std::string_view, std::string_view method, const H
 }
 
 void DesktopHost::show(std::string_view sheet) {
-    if (!sheet_ && (sheet_ = instantiate(sheet)))
+    if (!sheet_ && (sheet_ = instantiate(sheet))) {
         sheet_->keep_across_scenes();
+        shown_ = sheet;
+    }
+}
+
+void DesktopHost::ask_to_quit() {
+    if (sheet_ && shown_ == quit_sheet)
+        return;
+    if (sheet_)
+        sheet_->at<ui::Button>("host_cancel").on_click.emit();
+    sheet_ = {};
+    show(quit_sheet);
 }
 
 } // namespace desktop

@@ -11,11 +11,14 @@ class DesktopHost : public engine::Host {
 public:
     std::string call(std::string_view host_class, std::string_view method,
                      const engine::HostArguments& arguments) override;
+    /// Shows the quit sheet, in place of any other, which is cancelled.
+    void ask_to_quit();
 
 private:
     void show(std::string_view sheet);
 
     engine::Ref<engine::SceneObject> sheet_;
+    std::string_view shown_;
 };
 
 } // namespace desktop

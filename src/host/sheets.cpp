@@ -1,6 +1,9 @@
 // The desktop host's sheets. Each has a confirming and a cancelling answer.
 #include "engine/engine.hpp"
 #include "engine/host/host.hpp"
+#include "engine/core/text_format.hpp"
+#include "engine/storage/preferences.hpp"
+#include "engine/ui/wording.hpp"
 
 namespace desktop {
 
@@ -53,11 +56,23 @@ class HostReviewSheet : public HostSheet {
     void answer(bool) override { world().set_paused(false); }
 };
 
+/// While progress cannot be stored, it says since when, and that quitting loses it.
 class HostQuitSheet : public HostSheet {
+    void on_start() override {
+        if (const auto since = preferences().failing_since()) {
+            const DateTime::Fields time = since->fields();
+            quit_text->set_text(format_text(ui::wording().text("host.quit.unsaved"),
+                                            fmt::format("{:02}:{:02}", time.hour, time.minute)));
+            loses_ = true;
+        }
+    }
     void answer(bool quit) override {
         if (quit)
-            world().request_quit();
+            world().request_quit(loses_);
     }
+
+    Field<ui::Text> quit_text{this, "quit_text"};
+    bool loses_ = false;
 };
 
 REGISTER_BEHAVIOUR(HostPaymentSheet);

@@ -85,11 +85,18 @@ Json Driver::order(std::string_view line) {
 }
 
 void Driver::frame() {
-    if (world().quit_requested())
+    if (closed_)
         throw Failure("the game has quit");
     if (http().busy())
         std::this_thread::sleep_for(std::chrono::duration<double>(frame_seconds));
     game_.frame();
+    closed_ = world().quit_requested() && game_.may_close();
+}
+
+bool Driver::close() {
+    if (!closed_ && !(closed_ = game_.may_close()))
+        frame();
+    return closed_;
 }
 
 void Driver::wait(double seconds) {
@@ -120,7 +127,7 @@ void Driver::drag(Vec2 from, Vec2 to, double seconds) {
     }
     input.pointer_up(to);
     frame();
-    if (!world().quit_requested())
+    if (!closed_)
         frame();
 }
 

@@ -52,6 +52,8 @@ public:
     void run_until(const std::function<bool()>& condition, double limit, std::string_view awaited);
     void tap(engine::Vec2 point);
     void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+    /// As the window's close button does; true when the game has closed, after which no frame runs.
+    bool close();
 
     /// The errors and the missing resources that were logged since the last call.
     std::vector<std::string> take_logged_problems() { return std::exchange(logged_problems_, {}); }
@@ -61,6 +63,7 @@ private:
     std::vector<std::string> logged_problems_;
     engine::log::Listener listener_;
     app::Game game_;
+    bool closed_ = false;
 };
 
 /// A command gives the fields of its answer, or nothing.

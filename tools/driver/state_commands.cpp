@@ -26,6 +26,10 @@ Json set(Driver&, const Arguments& arguments) {
     return {};
 }
 
+Json close(Driver& driver, const Arguments&) {
+    return {{"closed", driver.close()}};
+}
+
 Json skip(Driver&, const Arguments& arguments) {
     wall_clock().advance(arguments.number(0));
     return {};
@@ -38,7 +42,7 @@ Json host_message(Driver& driver, const Arguments& arguments) {
 }
 
 [[maybe_unused]] const bool registered =
-    register_commands({{"get", get}, {"set", set}, {"skip", skip}, {"host", host_message}});
+    register_commands({{"get", get}, {"set", set}, {"skip", skip}, {"host", host_message}, {"close", close}});
 
 } // namespace
 

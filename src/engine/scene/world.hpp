@@ -66,8 +66,15 @@ public:
     /// Runs at the start of the next frame.
     void post(Action call) { posted_.push_back(std::move(call)); }
     void set_paused(bool paused);
-    void request_quit() { quit_requested_ = true; }
+    /// `knowingly`: the player was told what the quit would lose.
+    void request_quit(bool knowingly = false) {
+        quit_requested_ = true;
+        quit_knowingly_ = quit_knowingly_ || knowingly;
+    }
     bool quit_requested() const { return quit_requested_; }
+    bool quit_knowingly() const { return quit_knowingly_; }
+    /// Takes back a request that a loss the player was not told of holds up.
+    void cancel_quit() { quit_requested_ = false; }
 
     Scheduler& scheduler() const { return *scheduler_; }
     Tweens& tweens() const { return *tweens_; }
@@ -102,6 +109,7 @@ private:
     float delta_ = frame_seconds;
     bool paused_ = false;
     bool quit_requested_ = false;
+    bool quit_knowingly_ = false;
 };
 
 inline World& world() {

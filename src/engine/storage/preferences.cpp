@@ -153,13 +153,15 @@ bool Preferences::commit() {
         if (database_ && !changes_.empty())
             database_->write(changes_);
         changes_.clear();
-        failing_ = false;
+        failing_since_.reset();
     } catch (const DatabaseError& fault) {
-        if (!std::exchange(failing_, true))
+        if (!failing_since_) {
+            failing_since_ = wall_clock().now();
             log::error("progress cannot be stored in {} ({}): it is kept and tried again", file_.string(),
                        fault.what());
+        }
     }
-    return !failing_;
+    return !failing_since_;
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/clock.hpp"
 #include "engine/core/services.hpp"
 #include "engine/storage/database.hpp"
 
@@ -35,6 +36,8 @@ public:
 
     /// Stores what has changed. False when the disk refuses; the changes then wait for the next commit.
     bool commit();
+    /// Since the first of the commits that have failed in a row, if the last one did.
+    std::optional<DateTime> failing_since() const { return failing_since_; }
 
 private:
     void open();
@@ -48,7 +51,7 @@ private:
     StoredValues values_;
     StoredChanges changes_;
     bool rolled_back_ = false;
-    bool failing_ = false;
+    std::optional<DateTime> failing_since_;
 };
 
 inline Preferences& preferences() {

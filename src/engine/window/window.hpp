@@ -22,6 +22,8 @@ public:
 
     /// By its close button or by a signal.
     bool closed() const { return closed_; }
+    /// Takes back a close that the game holds up.
+    void keep_open() { closed_ = false; }
     bool minimised() const { return minimised_; }
 
     /// In the user's browser.
