@@ -14,7 +14,9 @@ constexpr float shown_seconds = 6;
 
 /// Long enough to be read, and then gone by itself.
 class StorageNoticeSheet : public Behaviour {
-    void on_start() override { call_later("Leave", shown_seconds, [this] { object().destroy(); }); }
+    void on_start() override {
+        call_later("Leave", shown_seconds, [this] { object().destroy(); });
+    }
 };
 REGISTER_BEHAVIOUR(StorageNoticeSheet);
 

@@ -1,7 +1,7 @@
 // The desktop host's sheets. Each has a confirming and a cancelling answer.
+#include "engine/core/text_format.hpp"
 #include "engine/engine.hpp"
 #include "engine/host/host.hpp"
-#include "engine/core/text_format.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/ui/wording.hpp"
 

@@ -1,12 +1,12 @@
 #include "engine/storage/files.hpp"
 #include "engine/storage/save_files.hpp"
+#include "support/full_disk.hpp"
 #include "support/logged.hpp"
 
 #include <gmock/gmock.h>
 #include <random>
 
 #include <csignal>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -22,25 +22,6 @@ struct Store {
         services.add<SaveFiles>(folder);
     }
     Services services;
-};
-
-/// While it lives, no file can be written to.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit nothing{0, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, usual_handler_);
-        std::clearerr(stderr);
-    }
-
-private:
-    rlimit usual_{};
-    sighandler_t usual_handler_ = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 /// Runs `work` in a process of its own, which ends without tidying up.
@@ -298,7 +279,7 @@ TEST_F(Storage, WithoutAGoodCopyItStartsAnewAndKeepsWhatWasThere) {
 TEST_F(Storage, AFullDiskLosesNothingThatWasStored) {
     store_frame(1);
     {
-        const FullDisk full;
+        const test::FullDisk full;
         const Store store(folder);
         write_frame(2);
         write_frame(3);
@@ -313,7 +294,7 @@ TEST_F(Storage, WhatAFullDiskRefusedIsStoredOnceThereIsRoom) {
         const Store store(folder);
         write_frame(1);
         {
-            const FullDisk full;
+            const test::FullDisk full;
             write_frame(2);
         }
         EXPECT_EQ(save_files().read("room.json"), "2");
@@ -327,7 +308,7 @@ TEST_F(Storage, WhatAFullDiskRefusedIsStoredOnceThereIsRoom) {
 TEST_F(Storage, AReplacementThatFailsLeavesTheFileAsItWas) {
     replace_file(folder / "stages.txt", "old");
     const auto replace_on_full_disk = [&] {
-        const FullDisk full;
+        const test::FullDisk full;
         replace_file(folder / "stages.txt", "new");
     };
     EXPECT_THROW(replace_on_full_disk(), std::system_error);
