@@ -109,7 +109,7 @@ FolderLock::FolderLock(const fs::path& folder) {
             fmt::format("the game is already running on the data folder {}: close it, or name another with --data-dir",
                         folder.string()));
     }
-    // On a full disk the next start after a kill merely does not wait.
+    // For a start right after a kill. Without it, as on a full disk, another start waits the whole while to be refused.
     const std::string own = std::to_string(getpid());
     if (ftruncate(descriptor_, 0) == 0)
         static_cast<void>(pwrite(descriptor_, own.data(), own.size(), 0));
