@@ -1,4 +1,5 @@
 // What the physics costs, and how it stands up to many shots.
+#include "driver/break_trials.hpp"
 #include "driver/shot_trials.hpp"
 #include "engine/storage/files.hpp"
 #include "game/table/table_frame.hpp"
@@ -35,23 +36,25 @@ void BreakPhysics(benchmark::State& run) {
 }
 BENCHMARK(BreakPhysics)->Unit(benchmark::kMillisecond);
 
-/// Full breaks through the controls, from the opening place.
-void FullBreaks(benchmark::State& run) {
+/// Full-power breaks through the controls, from each place and aim of `driver::break_setups`.
+void Breaks(benchmark::State& run) {
     Practice practice;
-    double potting = 0, blacks = 0, scratches = 0;
-    for ([[maybe_unused]] auto _ : run) {
-        practice.driver.run("enter 2");
-        practice.driver.run("shoot 0 1");
-        const driver::Json table = practice.driver.run("settle");
-        const auto potted = [](const driver::Json& ball) { return ball["living"] == false; };
-        potting += std::any_of(table["balls"].begin(), table["balls"].end(), potted);
-        blacks += potted(table["balls"][black_number]);
-        scratches += table["in_hand"].get<bool>();
-    }
-    const auto share = [](double count) { return benchmark::Counter(count, benchmark::Counter::kAvgIterations); };
-    run.counters = {{"pots_a_ball", share(potting)}, {"pots_the_8", share(blacks)}, {"scratches", share(scratches)}};
+    const driver::BreakSetup& setup = driver::break_setups()[static_cast<std::size_t>(run.range(0))];
+    driver::BreakFigures figures;
+    for ([[maybe_unused]] auto _ : run)
+        figures = driver::try_breaks(practice.driver, setup, static_cast<int>(run.range(1)));
+    const auto percent = [&](int count) { return 100.0 * count / figures.breaks; };
+    const auto mean = [&](double total) { return total / figures.breaks; };
+    run.SetLabel(setup.name);
+    run.counters = {{"8_potted_%", percent(figures.black_potted)}, {"ball_potted_%", percent(figures.object_potted)},
+                    {"clean_pot_%", percent(figures.clean_pots)},  {"cue_potted_%", percent(figures.cue_potted)},
+                    {"balls_potted", mean(figures.balls_potted)},  {"balls_to_cushion", mean(figures.balls_cushioned)},
+                    {"seconds_to_rest", mean(figures.seconds)}};
 }
-BENCHMARK(FullBreaks)->Iterations(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(Breaks)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(driver::break_setups().size()) - 1, 1), {2'000}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 void HardShots(benchmark::State& run) {
     Practice practice;
