@@ -16,8 +16,8 @@ constexpr double surface_gain = 2.5;
 constexpr double slip_share = 2.0 / 7;
 
 constexpr double wall_restitution = 0.86;
-constexpr double wall_softening = 0.006; // restitution lost for each unit a second of approach
-constexpr double least_wall_restitution = 0.6;
+constexpr double wall_softening = 0.01; // restitution lost for each unit a second of approach
+constexpr double least_wall_restitution = 0.5;
 constexpr double wall_grip = 0.35; // the most that spin adds along a wall, as a fraction of the approach speed
 
 double lessened(double value, double loss) {

@@ -81,6 +81,32 @@ TEST(Solver, AShockSpreadsEvenlyThroughAClusterAndKeepsItsMomentum) {
     EXPECT_NEAR(solver.balls[2].velocity.y, -solver.balls[3].velocity.y, 0.2);
 }
 
+/// A rack as the table lays it out, with its apex at the origin and pointing at -x, and a cue ball touching the apex
+/// `aside` from its middle, on the way to it at `speed`.
+std::vector<Ball> struck_rack(double aside, double speed) {
+    std::vector<Ball> balls;
+    for (int row = 0; row < 5; ++row)
+        for (int place = 0; place <= row; ++place)
+            balls.push_back(ball_at({0.287f * static_cast<float>(row), (0.165f * row) - (0.33f * place)}));
+    const Planar touch{-std::sqrt((4 * radius * radius) - (aside * aside)), aside};
+    balls.insert(balls.begin(), ball_at(touch - Planar(0.01, 0), {speed, 0}));
+    return balls;
+}
+
+TEST(Solver, AStruckRackSendsItsMiddleBallOnAndNoFrontBallLeapingBack) {
+    constexpr double speed = 72;
+    constexpr std::size_t middle = 5; // the third row's, counting the cue ball first
+    for (const double aside : {0.0, 0.02, -0.03}) {
+        Solver solver;
+        solver.balls = struck_rack(aside, speed);
+        for (double time = 0; time < 0.01; time += step / 2)
+            solver.step(step / 2);
+        EXPECT_GT(solver.balls[middle].velocity.x, 0.01 * speed) << aside;
+        for (std::size_t ball = 1; ball < solver.balls.size(); ++ball)
+            EXPECT_GT(solver.balls[ball].velocity.x, -0.1 * speed) << "ball " << ball << ", " << aside << " aside";
+    }
+}
+
 TEST(Solver, BallsThatWerePutInOnePlaceStillComeToRest) {
     Solver solver;
     solver.balls = {ball_at({-1, 0}, {5, 0}), ball_at({0, 0}), ball_at({0, 0})};
