@@ -12,11 +12,11 @@ constexpr double gentle_approach = 0.05; // units a second; below it nothing is 
 constexpr double cluster_gap = 0.005;    // balls this close share an impact
 constexpr double spring_round = 0.02;    // the length of a round, in the natural time of a contact
 constexpr int most_rounds = 10'000;
-constexpr double friction = 0.06; // between the surfaces of two balls
+constexpr double friction = 0.07; // between the surfaces of two balls
 
 // How far two balls that meet head on at the reference speed squeeze into each other. A contact of two spheres
 // stiffens as it is squeezed, so the depth grows with the 4/5 power of the speed.
-constexpr double deepest_squeeze = 0.0055;
+constexpr double deepest_squeeze = 0.005;
 constexpr double reference_speed = 72;
 constexpr double squeeze_growth = 0.8;
 // The same depth for the springs below, which count the squeeze in their own unit.
