@@ -4,15 +4,6 @@
 
 namespace engine {
 
-Json parse_json(std::string_view text) {
-    constexpr int deepest = 32;
-    return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-        if (depth > deepest)
-            throw std::runtime_error("the JSON is nested too deeply");
-        return true;
-    });
-}
-
 long long integer_in(const Json& value) {
     if (!value.is_number_integer())
         throw std::runtime_error("a whole number was expected");

@@ -6,8 +6,25 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
-/// Parses text from outside. Throws on bad JSON, and on nesting deep enough to exhaust the stack.
-Json parse_json(std::string_view text);
+/// What the reader does with a key that an object names a second time.
+enum class RepeatedKeys {
+    last_wins, ///< the last value stands in the place of the first
+    refused,   ///< throws `RepeatedKey`
+};
+
+/// Thrown on an object that names one key twice, where that is refused.
+class RepeatedKey : public std::runtime_error {
+public:
+    explicit RepeatedKey(std::string key);
+    [[nodiscard]] const std::string& key() const { return key_; }
+
+private:
+    std::string key_;
+};
+
+/// Parses text from outside, in time in proportion to its length. Throws on bad JSON, and on nesting deep enough to
+/// exhaust the stack.
+Json parse_json(std::string_view text, RepeatedKeys repeats = RepeatedKeys::last_wins);
 /// Throws unless it is a whole number. One too large to hold reads as the largest.
 long long integer_in(const Json& value);
 /// Throws unless it is a whole number that an `int` holds.

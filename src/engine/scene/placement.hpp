@@ -63,6 +63,8 @@ public:
     /// Makes the rectangle the whole screen, whatever the parents do.
     void pin_to_screen() { pinned_ = true; }
     bool pinned_to_screen() const { return pinned_; }
+    /// It or one of its holders is pinned, so that where it is depends on the view.
+    bool follows_screen() const { return pinned_ || (holder_ && holder_->follows_screen()); }
     /// The rectangle in the object's own units, about its pivot.
     Rect rect() const;
 

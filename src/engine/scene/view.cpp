@@ -38,6 +38,9 @@ void Camera::set_half_height(float half_height) {
 }
 
 void Camera::configure(const Attributes& attributes) {
+    // The screen is placed by the view, which this would make hang on itself.
+    if (object().follows_screen())
+        attributes.refuse("cannot be on or below an object with anchor=\"screen\"");
     background = attributes.colour("background", background);
     set_half_height(attributes.number("half-height", half_height_));
 }

@@ -131,6 +131,10 @@ void Attributes::fail(std::string_view name, std::string_view why) const {
     throw TemplateError(node_.where, fmt::format("'{}' of <{}> {}", name, node_.tag, why));
 }
 
+void Attributes::refuse(std::string_view why) const {
+    throw TemplateError(node_.where, fmt::format("<{}> {}", node_.tag, why));
+}
+
 void Attributes::reject_unread() const {
     for (std::size_t i = 0; i < read_.size(); ++i)
         if (!read_[i] && !node_.attributes[i].styled)

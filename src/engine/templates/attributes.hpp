@@ -37,6 +37,8 @@ public:
     }
 
     [[noreturn]] void fail(std::string_view name, std::string_view why) const;
+    /// Refuses the element itself, wherever it stands.
+    [[noreturn]] void refuse(std::string_view why) const;
     /// Fails on an attribute that nothing has read.
     void reject_unread() const;
 
