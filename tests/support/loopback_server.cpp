@@ -39,7 +39,8 @@ struct LoopbackServer::Running {
                             {request.headers.begin(), request.headers.end()},
                             {request.params.begin(), request.params.end()}});
         const Reply reply = replies.contains(request.path) ? replies.at(request.path) : Reply{.status = 404};
-        stop_signal.wait(lock, [&] { return stopping || !reply.stalls; });
+        const int held_from = releases;
+        stop_signal.wait(lock, [&] { return stopping || releases > held_from || !reply.stalls; });
         response.status = reply.status;
         response.headers.insert(reply.headers.begin(), reply.headers.end());
         response.set_content(reply.body, "application/json");
@@ -52,6 +53,7 @@ struct LoopbackServer::Running {
     std::mutex mutex; ///< guards all below
     std::condition_variable stop_signal;
     bool stopping = false;
+    int releases = 0;
     std::map<std::string, Reply> replies;
     std::vector<Request> requests;
 };
@@ -88,6 +90,12 @@ void LoopbackServer::answer(const std::string& path, Reply reply) {
 std::vector<LoopbackServer::Request> LoopbackServer::requests() const {
     const std::scoped_lock lock(running_->mutex);
     return running_->requests;
+}
+
+void LoopbackServer::release() {
+    const std::scoped_lock lock(running_->mutex);
+    ++running_->releases;
+    running_->stop_signal.notify_all();
 }
 
 void LoopbackServer::stop() {

@@ -16,7 +16,7 @@ public:
     struct Reply {
         std::string body;
         int status = 200;
-        bool stalls = false; ///< it is held back until the server stops, so that any time-out runs out
+        bool stalls = false; ///< it is held back until `release` or `stop`, so that any time-out runs out
         std::map<std::string, std::string> headers;
     };
     struct Request {
@@ -33,6 +33,8 @@ public:
     /// From now on. A path without a reply is not found.
     void answer(const std::string& path, Reply reply);
     std::vector<Request> requests() const;
+    /// Sends the replies held back so far.
+    void release();
     /// From now on nothing listens at the address.
     void stop();
 

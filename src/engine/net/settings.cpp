@@ -35,7 +35,9 @@ void check_address(const std::string& name, const std::string& address) {
 /// The parser's own message would quote the text, which may hold a key.
 Json parse_quietly(const std::string& text) {
     try {
-        return parse_json(text);
+        return parse_json(text, RepeatedKeys::refused);
+    } catch (const RepeatedKey& repeat) {
+        throw std::runtime_error(fmt::format("'{}' is given twice", repeat.key()));
     } catch (const std::exception&) {
         return {};
     }

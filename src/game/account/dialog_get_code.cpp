@@ -2,6 +2,7 @@
 #include "engine/net/http.hpp"
 #include "engine/net/settings.hpp"
 #include "engine/ui/input_field.hpp"
+#include "framework/game_root.hpp"
 #include "game/account/redeem_reply.hpp"
 #include "game/lobby/hall_ui_manager.hpp"
 #include "game/state/game_manager.hpp"
@@ -49,6 +50,13 @@ std::optional<RedeemReply> read_redeem_reply(const std::string& body) try {
 
 namespace {
 
+/// What a redeemed code gives, shown and granted once for each success that the service reports.
+void grant_redeemed(const RedeemReply& reply) {
+    if (HallUIManager* lobby = HallUIManager::Instance())
+        lobby->showPromptWithTitle(text_of("100472"), text_of("100473"), true, prompt_font_size);
+    std::ranges::for_each(reply.grants, &RedeemGrant::pay);
+}
+
 /// Sends a redeem code to the maker's service, and grants what that lists. The code is never logged.
 class DialogGetCode : public Behaviour {
     void on_create() override {
@@ -72,39 +80,47 @@ class DialogGetCode : public Behaviour {
                            {"cdk", str_myGetCode},
                            {"productCode", "1010"},
                            {"packageChannel", "8"}};
+        awaited_request = ++last_request;
         cor_askgetCodeTimeOut = start(WiteForgetCodeTimeOut());
-        cor_getCode = start(SendgetCodeInfo(engine::settings().url("redeem_service", "/cdk/getCode/single"),
-                                            engine::json_text(message)));
+        // The request outlives the dialog: a service that answers after the watchdog has still spent the code.
+        FrameWork::GameRoot::Component<FrameWork::MonoComponent>().StartMonoCoroutine(
+            SendgetCodeInfo(engine::settings().url("redeem_service", "/cdk/getCode/single"), engine::json_text(message),
+                            this, awaited_request));
     }
 
-    Routine SendgetCodeInfo(std::string strUrl, std::string strSendMsg) {
+    static Routine SendgetCodeInfo(std::string strUrl, std::string strSendMsg, Ref<DialogGetCode> dialog, int request) {
         const auto sent =
             engine::http().send({.url = strUrl, .content_type = "application/json;charset=utf-8", .body = strSendMsg});
         const engine::HttpReply reply = co_await sent;
-        if (!reply.ok() || reply.status != http_ok)
-            getCodeResult({});
-        else if (const auto read = read_redeem_reply(reply.body))
-            getCodeResult(*read);
+        const bool answered = reply.ok() && reply.status == http_ok;
+        const std::optional<RedeemReply> read = answered ? read_redeem_reply(reply.body) : RedeemReply{};
+        if (!read)
+            co_return; // the watchdog reports it
+        if (dialog && dialog->awaited_request == request)
+            co_return dialog->getCodeResult(*read);
+        // The watchdog has told the player that the service could not be reached: only a success changes that.
+        if (read->code == Redeemed) {
+            grant_redeemed(*read);
+            if (dialog)
+                dialog->CloseDialog();
+        }
     }
 
     Routine WiteForgetCodeTimeOut() {
         co_await seconds(watchdog_seconds);
-        cor_getCode.stop();
         getCodeResult({});
     }
 
     void getCodeResult(const RedeemReply& reply) {
         cor_askgetCodeTimeOut.stop();
+        awaited_request = 0;
         obj_waiting.set_active(false);
         HallUIManager& lobby = *HallUIManager::Instance();
         const auto titled = [&](const char* title, const char* text) {
             lobby.showPromptWithTitle(text_of(title), text_of(text), true, prompt_font_size);
         };
         switch (reply.code) {
-        case Redeemed:
-            titled("100472", "100473");
-            std::ranges::for_each(reply.grants, &RedeemGrant::pay);
-            return CloseDialog();
+        case Redeemed: grant_redeemed(reply); return CloseDialog();
         case InvalidCode: return titled("100474", "100475");
         case SpentCode: return titled("100474", "100476");
         case NoContact: return lobby.showPrompt(text_of("100477"), true);
@@ -112,13 +128,15 @@ class DialogGetCode : public Behaviour {
         }
     }
 
+    static inline int last_request = 0;
+    int awaited_request = 0; ///< the request whose answer the waiting cover stands for; 0 for none
     std::string str_myGetCode;
     Field<ui::Button> btn_close{this, "btn_close"};
     Field<ui::Button> btn_getCode{this, "btn_getCode"};
     Field<ui::InputField> input_inputField{this, "input_inputField"};
     Field<SceneObject> obj_waiting{this, "obj_waiting"};
     FieldList<ui::Text> TextAry{this, "TextAry"};
-    RoutineHandle cor_getCode, cor_askgetCodeTimeOut;
+    RoutineHandle cor_askgetCodeTimeOut;
 };
 REGISTER_BEHAVIOUR(DialogGetCode);
 

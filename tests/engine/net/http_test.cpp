@@ -86,4 +86,12 @@ TEST(Settings, TakePlainHttpForLoopbackOnly) {
     EXPECT_EQ(with_region_service("").url("region_service", "/ip"), "");
 }
 
+TEST(Settings, RefuseAKeyGivenTwiceByName) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "settings.json";
+    replace_file(file, R"({"app_key": "first", "region_service": "", "app_key": "second"})");
+    EXPECT_THAT([&] { Settings{file}; }, testing::ThrowsMessage<std::runtime_error>(fmt::format(
+                                             "the settings file {}: 'app_key' is given twice", file.string())));
+}
+
 } // namespace

@@ -67,6 +67,41 @@ TEST_F(Redeem, EveryFailureHasItsPromptAndLeavesTheDialogOpen) {
     EXPECT_EQ(play.gold(), gold);
 }
 
+// The watchdog has told the player that the service could not be reached, but the service has spent the code.
+TEST(RedeemLate, ASuccessIsGrantedOnceWithItsPromptWhereverTheDialogIsAndAFailureChangesNothing) {
+    const struct {
+        const char* reply;
+        bool closed; ///< by the player, before the reply comes
+        const char* prompt;
+        long gained;
+    } cases[] = {
+        {R"({"code":0,"data":[{"propType":0,"sendCnt":5000}]})", false, "100473", 5000},
+        {R"({"code":0,"data":[{"propType":0,"sendCnt":5000}]})", true, "100473", 5000},
+        {R"({"code":3})", false, nullptr, 0},
+    };
+    for (const auto& [body, closed, prompt, gained] : cases) {
+        LoopbackServer server;
+        server.answer(path, {body, 200, true});
+        const test::SettingsFile settings{{{"redeem_service", server.address()}}};
+        test::Account play{{.config = settings.path()}};
+        open_and_type(play, "GIFT");
+        const long gold = play.gold();
+        play("tap DialogGetCode.btn_getCode");
+        EXPECT_EQ(play.take_prompt(), text_of("100477"));
+        if (closed)
+            play("tap DialogGetCode.btn_close");
+        server.release();
+        if (prompt) {
+            EXPECT_EQ(play.take_prompt(), text_of(prompt)) << body;
+        }
+        play("wait 3");
+        EXPECT_FALSE(play.shown("DialogPrompt")) << body;
+        EXPECT_EQ(play.shown("DialogGetCode"), !prompt && !closed) << body;
+        EXPECT_EQ(play.gold(), gold + gained) << body;
+        EXPECT_EQ(server.requests().size(), 1);
+    }
+}
+
 TEST(RedeemWithoutAService, FailsAtOnce) {
     test::Account play;
     open_and_type(play, "");
