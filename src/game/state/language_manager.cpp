@@ -71,11 +71,15 @@ std::string LanguageManager::GetMylangeuageData() {
     return variant().code;
 }
 
+bool LanguageManager::english_layout() {
+    return variant().column == &LanguageData::english;
+}
+
 void LanguageManager::announce_language() {
     const Language language = effective_language();
     engine::set_trait("cn", language == Language::SimplifiedChinese);
     engine::set_trait("cnt", language == Language::TraditionalChinese);
-    engine::set_trait("en", language >= Language::English);
+    engine::set_trait("en", english_layout());
     ui::wording().traditional = language == Language::TraditionalChinese;
     ui::wording().on_change.emit();
 }

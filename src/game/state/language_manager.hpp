@@ -26,6 +26,9 @@ public:
     static std::string GetLanguageImagePath(const std::string& imageName);
     /// "CN", "CNT" or "EN"; empty on a device of another language, which gets the English texts.
     static std::string GetMylangeuageData();
+    /// Whether screens take their English layout tweaks, as templates do under the trait "en": in English, and in any
+    /// other language that has no texts of its own and so shows the English ones.
+    static bool english_layout();
     /// After the stored setting has changed: rewords whatever on the screen was given by id.
     static void announce_language();
 

@@ -33,7 +33,7 @@ class MenuUILanguageNode : public Behaviour {
                             {"btn_activiteText", "100322"},
                             {"btn_exchangeText", "100325"},
                             {"btn_settingText", "100150"}});
-        if (LanguageManager::GetMylangeuageData() == "EN") {
+        if (LanguageManager::english_layout()) {
             SceneObject& settings = DownNode->at("btn_setting");
             settings.set_local_x(settings.local_position().x + english_shift);
         }

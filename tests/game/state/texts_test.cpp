@@ -1,6 +1,7 @@
 // The language table, the paths of the venue's art, and the checks of names and identity numbers.
 #include "engine/core/device.hpp"
 #include "engine/core/strings.hpp"
+#include "engine/templates/template.hpp"
 #include "game/state/define_data.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/identity_checks.hpp"
@@ -17,18 +18,21 @@ using Texts = test::BareGame;
 
 TEST_F(Texts, TheSettingChoosesTheLanguageAndOtherwiseTheDeviceDoes) {
     using enum engine::Device::Language;
-    const std::tuple<int, engine::Device::Language, const char*, const char*, const char*> cases[]{
-        {-1, SimplifiedChinese, "CN", "zh-CN", "设置"},
-        {1, English, "CNT", "zh-TW", "設定"},
-        {2, SimplifiedChinese, "EN", "en-US", "Settings"},
-        {5, TraditionalChinese, "CNT", "zh-TW", "設定"},
-        {-1, Other, "", "en-US", "Settings"}};
-    for (const auto& [setting, of_device, code, folder, text] : cases) {
+    const std::tuple<int, engine::Device::Language, const char*, const char*, const char*, bool> cases[]{
+        {-1, SimplifiedChinese, "CN", "zh-CN", "设置", false},
+        {1, English, "CNT", "zh-TW", "設定", false},
+        {2, SimplifiedChinese, "EN", "en-US", "Settings", true},
+        {5, TraditionalChinese, "CNT", "zh-TW", "設定", false},
+        {-1, Other, "", "en-US", "Settings", true}};
+    for (const auto& [setting, of_device, code, folder, text, english_layout] : cases) {
         state().m_nLanguage = setting;
         engine::device().language = of_device;
         EXPECT_EQ(LanguageManager::GetMylangeuageData(), code);
         EXPECT_EQ(LanguageManager::GetLanguageImagePath("zi"), fmt::format("AllCountryImage/to/{}/zi", folder));
         EXPECT_EQ(text_of("100150"), text);
+        LanguageManager::announce_language();
+        EXPECT_EQ(LanguageManager::english_layout(), english_layout) << code;
+        EXPECT_EQ(engine::has_trait("en"), english_layout) << code;
     }
     EXPECT_EQ(text_of("999999"), "999999");
 }

@@ -1,4 +1,5 @@
 // The lobby and its dialogs, in every language and screen shape.
+#include "driver/targets.hpp"
 #include "game/lobby/get_reward.hpp"
 #include "game/lobby/hall_ui_manager.hpp"
 #include "play/match/match.hpp"
@@ -71,6 +72,20 @@ TEST_P(LobbyLooks, TheRewards) {
     reward("reward-video", true, true, 0, 1'000'000, 0, 0);
     reward("reward-lent-cue", false, true, 35, 1, 0, 30);
     reward("reward-four", false, 20'000'000, 1, 500, 20, "4-1", static_cast<int>(AwardType::cue));
+}
+
+// The templates and the code move the bottom menu's buttons for the English texts, and must agree on when.
+TEST(LobbyMenu, TheSettingsButtonStandsClearOfRedeemInEveryDeviceLanguage) {
+    std::optional<engine::Rect> english;
+    for (const char* language : {"en_US", "fr_FR", "zh_CN", "zh_TW"}) {
+        const test::Match play({.language = language});
+        const engine::Rect settings = driver::need_target("HallUIManager.btnSetting").screen_rect();
+        const engine::Rect redeem = driver::need_target("HallUIManager.btn_myGetCode").screen_rect();
+        EXPECT_TRUE(settings.overlap(redeem).empty()) << language;
+        if (!english)
+            english = settings;
+        EXPECT_EQ(settings, *english) << language;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, LobbyLooks, testing::ValuesIn(test::every_look()), test::look_name);
