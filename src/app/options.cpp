@@ -11,15 +11,27 @@ namespace {
 constexpr int least_side = 240; // pixels
 constexpr int greatest_side = 8192;
 
+bool within(int side) {
+    return side >= least_side && side <= greatest_side;
+}
+
+/// At least as wide as the one shape and at most as wide as the other, for its height.
+bool between(const Options& size, Proportion squarest, Proportion longest) {
+    const long long width = size.width, height = size.height;
+    return width * squarest.height >= height * squarest.width && width * longest.height <= height * longest.width;
+}
+
 void read_size(const std::string& text, Options& options) {
     const std::vector<std::string> sides = engine::split(text, 'x');
     options.width = engine::parse_number<int>(sides.front()).value_or(0);
     options.height = engine::parse_number<int>(sides.back()).value_or(0);
-    if (sides.size() != 2 || options.height < least_side || options.width > greatest_side ||
-        options.width < options.height)
+    if (sides.size() != 2 || !within(options.width) || !within(options.height) ||
+        !between(options, squarest_window, longest_window))
         throw CLI::ValidationError(
             "--size",
-            fmt::format("give a landscape size such as 1280x720, each side from {} to {}", least_side, greatest_side));
+            fmt::format("give a landscape size such as 1280x720, from {}:{} to {}:{}, each side from {} to {}",
+                        squarest_window.width, squarest_window.height, longest_window.width, longest_window.height,
+                        least_side, greatest_side));
 }
 
 std::filesystem::path usual_data_folder() {

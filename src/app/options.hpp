@@ -8,6 +8,14 @@
 
 namespace app {
 
+/// A window's width to its height.
+struct Proportion {
+    int width;
+    int height;
+};
+/// The shapes that the screens are laid out for: landscape, from a tablet's to a long phone's.
+inline constexpr Proportion squarest_window{4, 3}, longest_window{21, 9};
+
 /// How one run of the game is set up.
 struct Options {
     std::filesystem::path data_dir;

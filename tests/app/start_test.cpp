@@ -36,6 +36,7 @@ TEST(Start, WhatKeepsTheGameFromStartingIsOneClearLineAndAFailure) {
     replace_file(folder.path() / "cut.json", R"({"app_key": "0123secret)");
     replace_file(folder.path() / "number.json", R"({"app_key": 5})");
     replace_file(folder.path() / "plain.json", R"({"redeem_service": "http://example.org"})");
+    replace_file(folder.path() / "twice.json", R"({"app_key": "0123secret", "app_key": "0123secret"})");
     const FolderLock first_copy(folder.path() / "taken");
     fs::create_directory(folder.path() / "read-only");
     fs::permissions(folder.path() / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
@@ -43,6 +44,12 @@ TEST(Start, WhatKeepsTheGameFromStartingIsOneClearLineAndAFailure) {
         {"--colour red", "--help lists the options"},
         {"--size 720x1280", "--size: give a landscape size"},
         {"--size 1280x", "--size: give a landscape size"},
+        {"--size 8192x8192", "--size: give a landscape size"},
+        {"--size 1279x960", "--size: give a landscape size"},
+        {"--size 2341x1003", "--size: give a landscape size"},
+        {"--size 2340x720", "--size: give a landscape size"},
+        {"--size 2400x240", "--size: give a landscape size"},
+        {"--size 8193x4000", "--size: give a landscape size"},
         {"--log-level loud", "--log-level"},
         {"--seed many", "--seed"},
         {"--now '2025-02-30 10:00:00'", "--now: '2025-02-30 10:00:00' is no time"},
@@ -50,6 +57,7 @@ TEST(Start, WhatKeepsTheGameFromStartingIsOneClearLineAndAFailure) {
         {"--config cut.json", "cut.json: it must be one JSON object"},
         {"--config number.json", "number.json: 'app_key' must be a text"},
         {"--config plain.json", "plain.json: 'redeem_service' must be like https:"},
+        {"--config twice.json", "twice.json: 'app_key' is given twice"},
         {"--data-dir cut.json/below", "the data folder cut.json/below cannot be used"},
         {"--data-dir taken", "already running on the data folder taken"},
         {"--data-dir read-only", "the data folder read-only cannot be used (it is read-only)"}};
