@@ -20,6 +20,7 @@ set_tests_properties(Window.IsPlayedWithTheMouse PROPERTIES TIMEOUT 300)
 # Two that look for a free display at once may pick the same.
 set_tests_properties(Window.ShowsTheGameAndQuitsCleanly Window.IsPlayedWithTheMouse PROPERTIES RESOURCE_LOCK display)
 
+add_test(NAME Setup.InstallsAsRootOrSaysHow COMMAND ${PROJECT_SOURCE_DIR}/tests/setup_test.sh ${PROJECT_SOURCE_DIR})
 add_test(NAME Layering.IncludesPointOneWay COMMAND ${PROJECT_SOURCE_DIR}/tools/check_layers.sh)
 
 include(tests/tools.cmake OPTIONAL)
