@@ -21,7 +21,9 @@ bool Collider::spans(float y, float margin) const {
 void Collider::configure(const Attributes& attributes) {
     level_ = object().position().y;
     height_ = attributes.number("height", usual_height);
-    space_ = space();
+    space_ = find_space();
+    if (!space_)
+        attributes.refuse("needs a <physics> that is made before it and lives as long");
     space_->add(*this);
 }
 

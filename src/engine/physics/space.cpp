@@ -36,6 +36,10 @@ Space& space() {
     return *service<CurrentSpace>().space;
 }
 
+Space* find_space() {
+    return service<CurrentSpace>().space.get();
+}
+
 Layers read_layers(const Attributes& attributes, std::string_view name) {
     Layers layers = 0;
     for (const float layer : attributes.numbers(name))

@@ -72,5 +72,7 @@ private:
 
 /// That of the current scene.
 Space& space();
+/// The same, or none before it is made and once it is destroyed.
+Space* find_space();
 
 } // namespace engine::physics

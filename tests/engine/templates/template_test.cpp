@@ -63,6 +63,7 @@ TEST_F(Templates, AFaultNamesItsLineAndCreatesNothing) {
         {"<object><clip name='c'><track target='x' keys='0:1'/></clip></object>", "there is no 'x'"},
         {"<object>\n\n<object></object>", "made.xml:3: bad XML"},
         {"<object anchor='screen'><camera/></object>", "<camera> cannot be on or below"},
+        {"<object>\n<lane/></object>", "made.xml:2: <lane> needs a <physics>"},
         {"<object anchor='screen'><object>\n<camera/></object></object>", "made.xml:2: <camera> cannot be on or below"},
     };
     for (const auto& [xml, message] : cases)
