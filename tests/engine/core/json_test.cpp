@@ -1,5 +1,6 @@
 #include "engine/core/json.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace {

@@ -4,6 +4,7 @@
 #include "support/loopback_server.hpp"
 #include "support/settings_file.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <thread>
