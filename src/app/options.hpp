@@ -14,7 +14,7 @@ struct Proportion {
     int height;
 };
 /// The shapes that the screens are laid out for: landscape, from a tablet's to a long phone's.
-inline constexpr Proportion squarest_window{4, 3}, longest_window{21, 9};
+inline constexpr Proportion squarest_window{4, 3}, longest_window{13, 6};
 
 /// How one run of the game is set up.
 struct Options {

@@ -46,7 +46,7 @@ TEST(Start, WhatKeepsTheGameFromStartingIsOneClearLineAndAFailure) {
         {"--size 1280x", "--size: give a landscape size"},
         {"--size 8192x8192", "--size: give a landscape size"},
         {"--size 1279x960", "--size: give a landscape size"},
-        {"--size 2341x1003", "--size: give a landscape size"},
+        {"--size 2341x1080", "--size: give a landscape size"},
         {"--size 2340x720", "--size: give a landscape size"},
         {"--size 2400x240", "--size: give a landscape size"},
         {"--size 8193x4000", "--size: give a landscape size"},

@@ -1,5 +1,6 @@
 #include "support/play.hpp"
 
+#include "app/options.hpp"
 #include "driver/targets.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/scene/world.hpp"
@@ -85,9 +86,15 @@ void Play::audit(std::string_view picture) {
 }
 
 std::vector<app::Options> every_look() {
+    // The usual shape, and the longest and the squarest that --size takes: 2340x1080 and 1024x768.
+    constexpr int long_scale = 180, tablet_scale = 256;
+    const std::pair<int, int> shapes[] = {
+        {1280, 720},
+        {app::longest_window.width * long_scale, app::longest_window.height * long_scale},
+        {app::squarest_window.width * tablet_scale, app::squarest_window.height * tablet_scale}};
     std::vector<app::Options> looks;
     for (const char* language : {"en_US", "zh_CN", "zh_TW"})
-        for (const auto& [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}})
+        for (const auto& [width, height] : shapes)
             looks.push_back({.width = width, .height = height, .language = language});
     return looks;
 }

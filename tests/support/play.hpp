@@ -46,7 +46,8 @@ private:
     std::unique_ptr<driver::Driver> driver_;
 };
 
-/// Each of the three languages in each of the three screen shapes, for `TestWithParam<app::Options>`.
+/// Each of the three languages in the usual screen shape and the two extremes that --size takes, for
+/// `TestWithParam<app::Options>`.
 std::vector<app::Options> every_look();
 std::string look_name(const testing::TestParamInfo<app::Options>& look);
 
