@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view text_prefix = "save-file/text/";
 constexpr std::string_view pending_prefix = "save-file/pending/";
-constexpr std::size_t largest_file = 64 << 10; // bytes; parsing a megabyte of tiny records takes minutes
+constexpr std::size_t largest_file = 64 << 10; // bytes; a save file is a few hundred
 
 std::string key(std::string_view prefix, std::string_view name) {
     return std::string(prefix).append(name);
