@@ -1,11 +1,12 @@
 #include "engine/render/gl_window.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/core/muted_errors.hpp"
+#include "engine/render/loaded_library.hpp"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <SDL.h>
-#include <dlfcn.h>
 #include <fmt/core.h>
 #include <link.h>
 #include <malloc.h>
@@ -37,15 +38,9 @@ void keep_drivers_loaded() {
                 dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
-/// From the EGL that SDL has loaded, if it has.
 template <typename Function>
 Function* egl_function(const char* name) {
-    void* const library = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
-    if (!library)
-        return nullptr;
-    auto* const function = reinterpret_cast<Function*>(dlsym(library, name));
-    dlclose(library);
-    return function;
+    return loaded_function<Function>("libEGL.so.1", name);
 }
 
 } // namespace
@@ -54,6 +49,8 @@ GlWindow::Video::Video(bool offscreen) {
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER); // an unseen window of the same process set it
     }
     const MutedErrors muted;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -73,6 +70,8 @@ GlWindow::GlWindow(const char* title, Pixels size) : video_(false) {
         throw std::runtime_error(
             "there is no display to open a window on: start the game from a desktop, or set DISPLAY");
     open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    copy_sub_buffer_ = SubBufferCopy::of_current_window();
+    log::info("the window presents {}", copy_sub_buffer_ ? "only what changed" : "by swapping its buffers");
 }
 
 void GlWindow::open(const char* title, Pixels size, unsigned flags) {
@@ -102,8 +101,11 @@ void GlWindow::make_current() const {
     SDL_GL_MakeCurrent(handle(), context_.get());
 }
 
-// Only EGL tells the age, and only with its extension; a context made otherwise gives 0.
+// A window whose buffer is never swapped keeps the last picture. Otherwise only EGL tells the age, and only with its
+// extension; a context made otherwise gives 0.
 int GlWindow::buffer_age() const {
+    if (copy_sub_buffer_)
+        return 1;
     auto* const current_context = egl_function<decltype(eglGetCurrentContext)>("eglGetCurrentContext");
     auto* const current_display = egl_function<decltype(eglGetCurrentDisplay)>("eglGetCurrentDisplay");
     auto* const current_surface = egl_function<decltype(eglGetCurrentSurface)>("eglGetCurrentSurface");
@@ -114,12 +116,19 @@ int GlWindow::buffer_age() const {
         return 0;
     EGLDisplay display = current_display();
     const char* extensions = query_string(display, EGL_EXTENSIONS);
-    if (!extensions || std::string_view(extensions).find("EGL_EXT_buffer_age") == std::string_view::npos)
+    if (!extensions || !lists_extension(extensions, "EGL_EXT_buffer_age"))
         return 0;
     EGLint age = 0;
     if (!query_surface(display, current_surface(EGL_DRAW), EGL_BUFFER_AGE_EXT, &age))
         return 0;
     return age;
+}
+
+void GlWindow::present(const Region& changed) {
+    if (!copy_sub_buffer_)
+        return SDL_GL_SwapWindow(handle());
+    for (const Rect& rect : changed.rects())
+        (*copy_sub_buffer_)(rect);
 }
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/render/bitmap.hpp"
+#include "engine/render/damage.hpp"
+#include "engine/render/sub_buffer.hpp"
 
 #include <memory>
 
@@ -18,8 +20,11 @@ public:
 
     SDL_Window* handle() const { return window_.get(); }
     void make_current() const;
-    /// How many swaps ago the buffer to be drawn held a picture; 0 when that is not known.
+    /// How many presents ago the buffer to be drawn held a picture; 0 when that is not known.
     int buffer_age() const;
+    /// Brings the buffer that was drawn to the screen. Where the window system can bring parts of it and keep the
+    /// buffer, only `changed` goes, in the window's pixels from its bottom left.
+    void present(const Region& changed);
 
 private:
     /// Keeps SDL's video running.
@@ -34,6 +39,7 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, nullptr};
     std::unique_ptr<void, void (*)(void*)> context_{nullptr, nullptr};
+    std::optional<SubBufferCopy> copy_sub_buffer_;
 };
 
 } // namespace engine

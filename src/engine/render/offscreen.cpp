@@ -4,10 +4,11 @@
 
 namespace engine {
 
-void Offscreen::present() {
+Region Offscreen::present() {
     // The unseen window is never swapped, so it keeps what it was given.
-    renderer().present(size_, 1);
+    Region copied = renderer().present(size_, 1);
     glFinish();
+    return copied;
 }
 
 Bitmap Offscreen::shown() {

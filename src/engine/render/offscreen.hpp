@@ -17,8 +17,8 @@ public:
         return renderer_;
     }
 
-    /// Copies the picture to the unseen window, and waits until all is drawn.
-    void present();
+    /// Copies the picture to the unseen window, waits until all is drawn, and gives what was copied.
+    Region present();
     /// What the unseen window shows.
     Bitmap shown();
 

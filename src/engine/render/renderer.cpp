@@ -74,7 +74,7 @@ void Renderer::redraw(const Rect& area, std::size_t kept, std::size_t end) {
             painter_.draw(shown_.list.commands[i], scale_, shown_.footprints[i].clip.overlap(area));
 }
 
-void Renderer::present(Pixels window, int buffer_age) {
+Region Renderer::present(Pixels window, int buffer_age) {
     const Pixels size = target_->texture.size();
     const Pixels corner = (window - size) / 2;
     const Rect whole{Vec2(0), window};
@@ -91,20 +91,24 @@ void Renderer::present(Pixels window, int buffer_age) {
         presented_.pop_back();
 
     batch_.draw_into_window(window);
+    Region copied;
     if (!known) {
         if (size != window)
             batch_.clear(whole, {0, 0, 0, 1});
         batch_.copy(target_->texture, place, whole);
+        copied.add(whole);
     } else {
         // The window lacks what the last `age` presents brought. Damage is counted from the picture's bottom left.
         Region missing;
         for (std::size_t i = 0; i < age; ++i)
             for (const Rect& rect : presented_[i].rects())
-                missing.add(rect);
+                missing.add({rect.min + Vec2(corner), rect.max + Vec2(corner)});
         for (const Rect& rect : missing.rects())
-            batch_.copy(target_->texture, place, {rect.min + Vec2(corner), rect.max + Vec2(corner)});
+            batch_.copy(target_->texture, place, rect);
+        copied = std::move(missing);
     }
     batch_.flush();
+    return copied;
 }
 
 } // namespace engine

@@ -142,8 +142,7 @@ void Window::show(DrawList list) {
     if (first)
         SDL_ShowWindow(window_.handle());
     if (const bool stale = std::exchange(stale_, false); stale || changed) {
-        renderer_.present(room, stale ? 0 : window_.buffer_age());
-        SDL_GL_SwapWindow(window_.handle());
+        window_.present(renderer_.present(room, stale ? 0 : window_.buffer_age()));
     }
     if (first)
         log::info("the first frame is on the screen");

@@ -1,0 +1,45 @@
+#include "engine/render/sub_buffer.hpp"
+
+#include "engine/render/bitmap.hpp"
+#include "engine/render/loaded_library.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* glx_library = "libGLX.so.0";
+constexpr std::string_view extension = "GLX_MESA_copy_sub_buffer";
+
+template <typename Function>
+Function* glx_function(const char* name) {
+    return loaded_function<Function>(glx_library, name);
+}
+
+} // namespace
+
+std::optional<SubBufferCopy> SubBufferCopy::of_current_window() {
+    auto* const current_context = glx_function<void*()>("glXGetCurrentContext");
+    auto* const current_display = glx_function<void*()>("glXGetCurrentDisplay");
+    auto* const current_drawable = glx_function<unsigned long()>("glXGetCurrentDrawable");
+    auto* const query_extensions = glx_function<const char*(void*, int)>("glXQueryExtensionsString");
+    auto* const address_of = glx_function<Copy*(const unsigned char*)>("glXGetProcAddressARB");
+    auto* const default_screen = loaded_function<int(void*)>("libX11.so.6", "XDefaultScreen");
+    if (!current_context || !current_display || !current_drawable || !query_extensions || !address_of ||
+        !default_screen || !current_context())
+        return std::nullopt;
+    void* const display = current_display();
+    const char* const extensions = query_extensions(display, default_screen(display));
+    if (!extensions || !lists_extension(extensions, extension))
+        return std::nullopt;
+    Copy* const copy = address_of(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA"));
+    if (!copy)
+        return std::nullopt;
+    return SubBufferCopy(copy, display, current_drawable());
+}
+
+void SubBufferCopy::operator()(const Rect& rect) const {
+    const Pixels corner(glm::floor(rect.min)), end(glm::ceil(rect.max));
+    copy_(display_, drawable_, corner.x, corner.y, end.x - corner.x, end.y - corner.y);
+}
+
+} // namespace engine
