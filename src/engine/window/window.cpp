@@ -133,11 +133,12 @@ void Window::handle_change(const SDL_WindowEvent& event) {
         minimised_ = false;
 }
 
-void Window::show(DrawList list) {
+Region Window::show(DrawList list) {
     Pixels room;
     SDL_GL_GetDrawableSize(window_.handle(), &room.x, &room.y);
     const Pixels size = fitted(list.canvas, room);
-    const bool changed = !renderer_.draw(std::move(list), size).rects().empty();
+    Region redrawn = renderer_.draw(std::move(list), size);
+    const bool changed = !redrawn.rects().empty();
     const bool first = !std::exchange(appeared_, true);
     if (first)
         SDL_ShowWindow(window_.handle());
@@ -146,6 +147,7 @@ void Window::show(DrawList list) {
     }
     if (first)
         log::info("the first frame is on the screen");
+    return redrawn;
 }
 
 } // namespace engine

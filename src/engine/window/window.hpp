@@ -18,7 +18,8 @@ public:
     void set_icon(const Sprite& icon);
     /// Passes on to the world's input what the user has done since the last call.
     void read_events();
-    void show(DrawList list);
+    /// Gives what was redrawn: nothing, when the picture is as it was.
+    Region show(DrawList list);
 
     /// By its close button or by a signal.
     bool closed() const { return closed_; }
