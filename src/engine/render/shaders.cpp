@@ -73,7 +73,6 @@ constexpr const char* ball = R"(
 const char* body(Shader shader) {
     switch (shader) {
     case Shader::Flat: return "void main() { gl_FragColor = tint; }";
-    case Shader::Copy: return "void main() { gl_FragColor = texture2D(picture, place); }";
     case Shader::Picture: return "void main() { gl_FragColor = texture2D(picture, place) * tint; }";
     case Shader::GreyPicture: return grey_picture;
     case Shader::Glyphs: return "void main() { gl_FragColor = texture2D(picture, place).a * tint; }";
