@@ -43,7 +43,7 @@ void Bitmap::premultiply() {
 }
 
 Bitmap Bitmap::halved() const {
-    Bitmap half((size + 1) / 2);
+    Bitmap half(halved_size(size));
     SDL_SoftStretchLinear(surface_of(*this).get(), nullptr, surface_of(half).get(), nullptr);
     return half;
 }

@@ -23,6 +23,7 @@ struct Bitmap {
 
     void premultiply();
     Bitmap halved() const;
+    static Pixels halved_size(Pixels size) { return (size + 1) / 2; }
     Pixel at(int x, int row) const {
         return pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)];
     }

@@ -4,6 +4,7 @@
 #include "engine/render/sprite_decoder.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace engine {
 
@@ -11,26 +12,44 @@ namespace {
 
 constexpr std::uint64_t idle_frames_kept = 60 * 60;
 constexpr std::size_t idle_bytes_kept = 4 << 20;
-constexpr std::size_t most_copies = 5;
 /// Beyond this many texels to a pixel, smooth filtering begins to skip some.
 constexpr float most_texels_per_pixel = 2.01f;
+
+std::size_t bytes_of(const gl::Texture& texture) {
+    return static_cast<std::size_t>(texture.size().x * texture.size().y) * sizeof(Bitmap::Pixel);
+}
 
 } // namespace
 
 const gl::Texture& SpriteTextures::texture(const Sprite& sprite, Vec2 shown) {
     Entry& entry = entries_[&sprite];
-    entry.last_frame = frame_;
-    if (entry.copies.empty())
-        entry.copies.emplace_back(service<SpriteDecoder>().take(sprite));
-    const Vec2 pixels = shown * sprite.covered.size();
-    for (std::size_t copy = 0;; ++copy) {
-        const gl::Texture& texture = entry.copies[copy];
-        const bool too_fine = glm::all(glm::greaterThan(Vec2(texture.size()), pixels * most_texels_per_pixel));
-        if (!too_fine || copy + 1 == most_copies)
-            return texture;
-        if (copy + 1 == entry.copies.size())
-            entry.copies.emplace_back(texture.read().halved());
+    if (entry.size == Pixels(0)) {
+        const Bitmap full = service<SpriteDecoder>().take(sprite);
+        entry.size = full.size;
+        entry.copies[0].texture.emplace(full);
     }
+    const Vec2 pixels = shown * sprite.covered.size();
+    std::size_t level = 0;
+    for (Pixels size = entry.size;
+         level + 1 < most_copies && glm::all(glm::greaterThan(Vec2(size), pixels * most_texels_per_pixel));
+         size = Bitmap::halved_size(size))
+        ++level;
+    Copy& copy = entry.copies[level];
+    if (!copy.texture)
+        copy.texture.emplace(copy_pixels(sprite, entry, level));
+    copy.last_frame = frame_;
+    return *copy.texture;
+}
+
+Bitmap SpriteTextures::copy_pixels(const Sprite& sprite, const Entry& entry, std::size_t level) {
+    std::size_t source = level;
+    while (source > 0 && !entry.copies[source].texture)
+        --source;
+    Bitmap bitmap =
+        entry.copies[source].texture ? entry.copies[source].texture->read() : service<SpriteDecoder>().take(sprite);
+    for (; source < level; ++source)
+        bitmap = bitmap.halved();
+    return bitmap;
 }
 
 const gl::Texture& SpriteTextures::blank() {
@@ -42,27 +61,41 @@ const gl::Texture& SpriteTextures::blank() {
 
 void SpriteTextures::retain(const DrawList& list) {
     ++frame_;
+    std::unordered_set<const Sprite*> shown;
     for (const DrawCommand& command : list.commands)
-        if (const auto found = entries_.find(sprite_of(command)); found != entries_.end())
-            found->second.last_frame = frame_;
+        shown.insert(sprite_of(command));
 
-    std::vector<std::pair<std::uint64_t, const Sprite*>> idle;
-    for (const auto& [sprite, entry] : entries_)
-        if (entry.last_frame != frame_)
-            idle.emplace_back(frame_ - entry.last_frame, sprite);
+    // A sprite that the list shows keeps the copies that it was last drawn with.
+    std::vector<std::tuple<std::uint64_t, const Sprite*, std::size_t>> idle;
+    for (const auto& [sprite, entry] : entries_) {
+        const std::uint64_t kept = shown.contains(sprite) ? entry.last_drawn() : frame_;
+        for (std::size_t level = 0; level < entry.copies.size(); ++level)
+            if (const Copy& copy = entry.copies[level]; copy.texture && copy.last_frame != kept)
+                idle.emplace_back(frame_ - copy.last_frame, sprite, level);
+    }
     std::ranges::sort(idle);
     std::size_t idle_bytes = 0;
-    for (const auto& [frames, sprite] : idle) {
-        idle_bytes += entries_[sprite].bytes();
+    for (const auto& [frames, sprite, level] : idle) {
+        std::optional<gl::Texture>& texture = entries_[sprite].copies[level].texture;
+        idle_bytes += bytes_of(*texture);
         if (frames > idle_frames_kept || idle_bytes > idle_bytes_kept)
-            entries_.erase(sprite);
+            texture.reset();
     }
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.bytes() == 0; });
+}
+
+std::uint64_t SpriteTextures::Entry::last_drawn() const {
+    std::uint64_t latest = 0;
+    for (const Copy& copy : copies)
+        if (copy.texture)
+            latest = std::max(latest, copy.last_frame);
+    return latest;
 }
 
 std::size_t SpriteTextures::Entry::bytes() const {
     std::size_t sum = 0;
-    for (const gl::Texture& copy : copies)
-        sum += static_cast<std::size_t>(copy.size().x * copy.size().y) * sizeof(Bitmap::Pixel);
+    for (const Copy& copy : copies)
+        sum += copy.texture ? bytes_of(*copy.texture) : 0;
     return sum;
 }
 

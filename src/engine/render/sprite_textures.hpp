@@ -3,12 +3,13 @@
 #include "engine/render/draw_list.hpp"
 #include "engine/render/gl.hpp"
 
-#include <deque>
+#include <array>
 #include <unordered_map>
 
 namespace engine {
 
-/// The sprites' textures: decoded when first drawn, and released some time after they left the screen.
+/// The sprites' textures: decoded when first drawn, and released some time after they left the screen. So is a copy of
+/// one size when only another is drawn.
 class SpriteTextures {
 public:
     /// The covered part of a sprite that is shown `shown` pixels large in all. Below half its size that is a shrunk
@@ -22,12 +23,22 @@ public:
     std::size_t bytes() const;
 
 private:
-    struct Entry {
-        std::deque<gl::Texture> copies; ///< each half as large as the one before
+    static constexpr std::size_t most_copies = 5;
+
+    struct Copy {
+        std::optional<gl::Texture> texture;
         std::uint64_t last_frame = 0;
+    };
+    struct Entry {
+        Pixels size{0};                       ///< the file's; none when it has not been read
+        std::array<Copy, most_copies> copies; ///< each half as large as the one before; those not made are empty
 
         std::size_t bytes() const;
+        std::uint64_t last_drawn() const;
     };
+
+    /// From the nearest larger copy that is kept, or else from the file.
+    static Bitmap copy_pixels(const Sprite& sprite, const Entry& entry, std::size_t level);
 
     std::unordered_map<const Sprite*, Entry> entries_;
     std::optional<gl::Texture> blank_;

@@ -226,4 +226,18 @@ TEST_F(Drawing, ReleasesTexturesThatLeftTheScreen) {
     EXPECT_EQ(renderer.texture_bytes(), one_icon);
 }
 
+// A sprite that is only drawn small keeps only its small copy, and shows as before when it is drawn large again.
+TEST_F(Drawing, ReleasesTheCopiesOfASpriteThatAreNoLongerDrawn) {
+    const Sprite* stripes = sprite({256, 256}, [](int x, int) { return x % 4 == 0 ? white : black; });
+    const auto at_size = [&](float size) { return std::vector{quad({{0, 0}, {size, size}}, white, stripes)}; };
+    draw(at_size(512));
+    const Bitmap large = picture;
+    const std::size_t full = renderer.texture_bytes();
+    for (int frame = 0; frame < 2 * 60 * 60; ++frame)
+        draw(at_size(62 + frame % 2));
+    EXPECT_EQ(renderer.texture_bytes(), full / 64); // 32 pixels square, for 31 on the screen
+    draw(at_size(512));
+    EXPECT_EQ(greatest_difference(picture, large), 0);
+}
+
 } // namespace
