@@ -17,8 +17,12 @@ add_test(NAME Window.IsPlayedWithTheMouse
          COMMAND xvfb-run -a -s "-screen 0 1024x768x24" ${BAIZE_PYTHON} ${PROJECT_SOURCE_DIR}/tests/window_play_test.py
                  $<TARGET_FILE:baize> $<TARGET_FILE:baize-drive>)
 set_tests_properties(Window.IsPlayedWithTheMouse PROPERTIES TIMEOUT 300)
+add_test(NAME Window.ShowsWhatTheUnseenWindowDraws
+         COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${BAIZE_PYTHON} ${PROJECT_SOURCE_DIR}/tests/window_pictures_test.py
+                 $<TARGET_FILE:baize-drive>)
 # Two that look for a free display at once may pick the same.
-set_tests_properties(Window.ShowsTheGameAndQuitsCleanly Window.IsPlayedWithTheMouse PROPERTIES RESOURCE_LOCK display)
+set_tests_properties(Window.ShowsTheGameAndQuitsCleanly Window.IsPlayedWithTheMouse Window.ShowsWhatTheUnseenWindowDraws
+                     PROPERTIES RESOURCE_LOCK display)
 
 add_test(NAME Setup.InstallsAsRootOrSaysHow COMMAND ${PROJECT_SOURCE_DIR}/tests/setup_test.sh ${PROJECT_SOURCE_DIR})
 add_test(NAME Layering.IncludesPointOneWay COMMAND ${PROJECT_SOURCE_DIR}/tools/check_layers.sh)

@@ -64,6 +64,7 @@ Options parse_options(int argc, char** argv, bool driven) {
     if (driven) {
         parser.add_option("--seed", options.seed, "Seed of the random numbers (1)");
         parser.add_option("--now", options.now, "Local time at the start")->type_name("\"YYYY-MM-DD HH:MM:SS\"");
+        parser.add_flag("--window", options.windowed, "Show every frame in a window too, which takes no input");
     }
     try {
         parser.parse(argc, argv);

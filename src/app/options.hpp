@@ -30,7 +30,8 @@ struct Options {
     /// A driven run has no sound device, and a wall clock that moves only with its frames.
     bool driven = false;
     std::optional<std::uint64_t> seed; ///< none draws one
-    std::string now; ///< a driven run's local start time, "YYYY-MM-DD HH:MM:SS"; empty is the real one
+    std::string now;       ///< a driven run's local start time, "YYYY-MM-DD HH:MM:SS"; empty is the real one
+    bool windowed = false; ///< a driven run's frames are also shown in a real window, as the player's are
 };
 
 /// Throws one clear line on a bad option; prints the help and exits when that is asked for.

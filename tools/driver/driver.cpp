@@ -60,7 +60,10 @@ Driver::Driver(app::Options options)
           if (level >= log::Level::Missing)
               logged_problems_.emplace_back(message);
       }),
-      game_(options_) {}
+      game_(options_) {
+    if (options_.windowed)
+        window_.emplace("Baize", engine::Pixels(options_.width, options_.height));
+}
 
 Json Driver::run(std::string_view line) {
     try {
@@ -90,6 +93,10 @@ void Driver::frame() {
     if (http().busy())
         std::this_thread::sleep_for(std::chrono::duration<double>(frame_seconds));
     game_.frame();
+    if (window_) {
+        window_->read_events(false);
+        window_->show(world().draw());
+    }
     closed_ = world().quit_requested() && game_.may_close();
 }
 

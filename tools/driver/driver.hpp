@@ -2,6 +2,7 @@
 
 #include "app/game.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "engine/window/window.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -64,6 +65,7 @@ private:
     engine::log::Listener listener_;
     app::Game game_;
     bool closed_ = false;
+    std::optional<engine::Window> window_;
 };
 
 /// A command gives the fields of its answer, or nothing.

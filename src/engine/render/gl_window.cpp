@@ -45,12 +45,10 @@ Function* egl_function(const char* name) {
 
 } // namespace
 
-GlWindow::Video::Video(bool offscreen) {
+GlWindow::Video::Video(bool offscreen) : offscreen_(offscreen) {
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    } else {
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER); // an unseen window of the same process set it
     }
     const MutedErrors muted;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -59,6 +57,8 @@ GlWindow::Video::Video(bool offscreen) {
 
 GlWindow::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (offscreen_)
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER); // so that a window opened later is shown
 }
 
 GlWindow::GlWindow(Pixels size) : video_(true) {
@@ -105,7 +105,7 @@ void GlWindow::make_current() const {
 // extension; a context made otherwise gives 0.
 int GlWindow::buffer_age() const {
     if (copy_sub_buffer_)
-        return 1;
+        return kept_ ? 1 : 0;
     auto* const current_context = egl_function<decltype(eglGetCurrentContext)>("eglGetCurrentContext");
     auto* const current_display = egl_function<decltype(eglGetCurrentDisplay)>("eglGetCurrentDisplay");
     auto* const current_surface = egl_function<decltype(eglGetCurrentSurface)>("eglGetCurrentSurface");
@@ -124,11 +124,20 @@ int GlWindow::buffer_age() const {
     return age;
 }
 
-void GlWindow::present(const Region& changed) {
-    if (!copy_sub_buffer_)
-        return SDL_GL_SwapWindow(handle());
-    for (const Rect& rect : changed.rects())
-        (*copy_sub_buffer_)(rect);
+bool GlWindow::present(const Region& changed) {
+    Pixels size;
+    SDL_GL_GetDrawableSize(handle(), &size.x, &size.y);
+    const bool resized = std::exchange(presented_size_, size) != size;
+    if (copy_sub_buffer_ && !resized) {
+        for (const Rect& rect : changed.rects())
+            (*copy_sub_buffer_)(rect);
+        kept_ = true;
+        return false;
+    }
+    // Only a swap makes the driver take in a new size of the window, and after it the buffer is a new one.
+    SDL_GL_SwapWindow(handle());
+    kept_ = false;
+    return copy_sub_buffer_.has_value();
 }
 
 } // namespace engine

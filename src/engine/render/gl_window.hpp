@@ -23,14 +23,19 @@ public:
     /// How many presents ago the buffer to be drawn held a picture; 0 when that is not known.
     int buffer_age() const;
     /// Brings the buffer that was drawn to the screen. Where the window system can bring parts of it and keep the
-    /// buffer, only `changed` goes, in the window's pixels from its bottom left.
-    void present(const Region& changed);
+    /// buffer, only `changed` goes, in the window's pixels from its bottom left. Gives whether the next frame has to
+    /// be presented whole, even if nothing changed: so it is when the window's size has just changed.
+    bool present(const Region& changed);
 
 private:
     /// Keeps SDL's video running.
     struct Video {
         explicit Video(bool offscreen);
         ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+
+        bool offscreen_;
     };
 
     explicit GlWindow(Pixels size);
@@ -40,6 +45,8 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, nullptr};
     std::unique_ptr<void, void (*)(void*)> context_{nullptr, nullptr};
     std::optional<SubBufferCopy> copy_sub_buffer_;
+    Pixels presented_size_{0};
+    bool kept_ = false; ///< the buffer to be drawn holds the last picture
 };
 
 } // namespace engine

@@ -54,9 +54,10 @@ Affine Window::canvas_to_window() const {
     return {{scale.x, 0}, {0, -scale.y}, {margin.x, room.y - margin.y}};
 }
 
-void Window::read_events() {
-    Input& input = world().input();
-    follow_focus(input.focus());
+void Window::read_events(bool with_input) {
+    Input* input = with_input ? &world().input() : nullptr;
+    if (input)
+        follow_focus(input->focus());
     for (SDL_Event event; SDL_PollEvent(&event);)
         handle(event, input);
 }
@@ -75,10 +76,15 @@ void Window::follow_focus(const SceneObject* focus) {
     SDL_SetTextInputRect(&place);
 }
 
-void Window::handle(const SDL_Event& event, Input& input) {
+void Window::handle(const SDL_Event& event, Input* to) {
+    if (event.type == SDL_QUIT)
+        closed_ = true;
+    else if (event.type == SDL_WINDOWEVENT)
+        handle_change(event.window);
+    if (!to)
+        return;
+    Input& input = *to;
     switch (event.type) {
-    case SDL_QUIT: closed_ = true; break;
-    case SDL_WINDOWEVENT: handle_change(event.window); break;
     case SDL_KEYDOWN: handle_key(event.key, input); break;
     case SDL_MOUSEMOTION: input.pointer_move(on_canvas(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN:
@@ -143,7 +149,7 @@ Region Window::show(DrawList list) {
     if (first)
         SDL_ShowWindow(window_.handle());
     if (const bool stale = std::exchange(stale_, false); stale || changed) {
-        window_.present(renderer_.present(room, stale ? 0 : window_.buffer_age()));
+        stale_ = window_.present(renderer_.present(room, stale ? 0 : window_.buffer_age()));
     }
     if (first)
         log::info("the first frame is on the screen");

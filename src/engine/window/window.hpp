@@ -16,8 +16,8 @@ public:
     Window(const char* title, Pixels size);
 
     void set_icon(const Sprite& icon);
-    /// Passes on to the world's input what the user has done since the last call.
-    void read_events();
+    /// Passes on to the world's input what the user has done since the last call, or else only follows the window.
+    void read_events(bool with_input = true);
     /// Gives what was redrawn: nothing, when the picture is as it was.
     Region show(DrawList list);
 
@@ -31,7 +31,7 @@ public:
     static void open_url(const std::string& address);
 
 private:
-    void handle(const SDL_Event& event, Input& input);
+    void handle(const SDL_Event& event, Input* input);
     void handle_key(const SDL_KeyboardEvent& event, Input& input);
     void handle_change(const SDL_WindowEvent& event);
     void follow_focus(const SceneObject* focus);
