@@ -27,6 +27,7 @@ const gl::Texture& SpriteTextures::texture(const Sprite& sprite, Vec2 shown) {
         const Bitmap full = service<SpriteDecoder>().take(sprite);
         entry.size = full.size;
         entry.copies[0].texture.emplace(full);
+        entry.copies[0].last_frame = just_idle();
     }
     const Vec2 pixels = shown * sprite.covered.size();
     std::size_t level = 0;
@@ -41,12 +42,14 @@ const gl::Texture& SpriteTextures::texture(const Sprite& sprite, Vec2 shown) {
     return *copy.texture;
 }
 
-Bitmap SpriteTextures::copy_pixels(const Sprite& sprite, const Entry& entry, std::size_t level) {
+Bitmap SpriteTextures::copy_pixels(const Sprite& sprite, Entry& entry, std::size_t level) const {
     std::size_t source = level;
     while (source > 0 && !entry.copies[source].texture)
         --source;
-    Bitmap bitmap =
-        entry.copies[source].texture ? entry.copies[source].texture->read() : service<SpriteDecoder>().take(sprite);
+    Copy& larger = entry.copies[source];
+    if (larger.texture)
+        larger.last_frame = just_idle();
+    Bitmap bitmap = larger.texture ? larger.texture->read() : service<SpriteDecoder>().take(sprite);
     for (; source < level; ++source)
         bitmap = bitmap.halved();
     return bitmap;

@@ -38,7 +38,9 @@ private:
     };
 
     /// From the nearest larger copy that is kept, or else from the file.
-    static Bitmap copy_pixels(const Sprite& sprite, const Entry& entry, std::size_t level);
+    Bitmap copy_pixels(const Sprite& sprite, Entry& entry, std::size_t level) const;
+    /// For a copy that was only made or read, not drawn: idle from now on, so kept before those idle for longer.
+    std::uint64_t just_idle() const { return frame_ - 1; }
 
     std::unordered_map<const Sprite*, Entry> entries_;
     std::optional<gl::Texture> blank_;
