@@ -11,6 +11,7 @@
 #include <link.h>
 #include <malloc.h>
 
+#include <utility>
 #include <vector>
 
 namespace engine {
