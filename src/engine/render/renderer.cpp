@@ -54,6 +54,17 @@ Region Renderer::draw(DrawList list, Pixels size) {
     return damage;
 }
 
+void Renderer::draw_into_window(DrawList list, Pixels window) {
+    const Rect screen{Vec2(0), window};
+    scale_ = screen.max / list.canvas;
+    shown_ = placed(std::move(list), scale_, screen);
+    textures_.retain(shown_.list);
+    target_.reset();
+    batch_.draw_into_window(window);
+    redraw(screen, 0, shown_.footprints.size());
+    batch_.flush();
+}
+
 void Renderer::make_still_picture(const Rect& screen) {
     if (!still_picture_ || still_picture_->texture.size() != target_->texture.size())
         still_picture_.emplace(target_->texture.size());

@@ -14,6 +14,10 @@ public:
     /// The canvas is stretched over `size`. Gives what was redrawn: nothing, when the picture is as it was.
     Region draw(DrawList list, Pixels size);
 
+    /// Draws straight into a window of the canvas' shape, for a first picture that should not wait for a copy. It keeps
+    /// no picture, so the next draw starts afresh and is presented whole.
+    void draw_into_window(DrawList list, Pixels window);
+
     /// Copies the picture into the middle of a black window. `buffer_age` tells how many presents ago the window's
     /// buffer was last given a picture, 0 when that is unknown: a window that keeps its pixels gets only what changed.
     /// Gives what it copied, in the window's pixels from its bottom left.

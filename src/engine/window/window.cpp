@@ -143,11 +143,19 @@ Region Window::show(DrawList list) {
     Pixels room;
     SDL_GL_GetDrawableSize(window_.handle(), &room.x, &room.y);
     const Pixels size = fitted(list.canvas, room);
-    Region redrawn = renderer_.draw(std::move(list), size);
-    const bool changed = !redrawn.rects().empty();
     const bool first = !std::exchange(appeared_, true);
     if (first)
         SDL_ShowWindow(window_.handle());
+    if (first && size == room) {
+        renderer_.draw_into_window(std::move(list), room);
+        Region whole;
+        whole.add({Vec2(0), room});
+        stale_ = window_.present(whole);
+        log::info("the first frame is on the screen");
+        return whole;
+    }
+    Region redrawn = renderer_.draw(std::move(list), size);
+    const bool changed = !redrawn.rects().empty();
     if (const bool stale = std::exchange(stale_, false); stale || changed) {
         stale_ = window_.present(renderer_.present(room, stale ? 0 : window_.buffer_age()));
     }

@@ -215,6 +215,20 @@ TEST(Presenting, KeepsTheWindowAsThePictureWhileOnlyPartsAreCopied) {
     }
 }
 
+// A first picture drawn straight into the window is the one that the picture would have been, but for a step of
+// rounding in blending into the window's format, and the next frame, drawn afresh, is presented whole.
+TEST(Presenting, DrawsAFirstPictureStraightIntoTheWindowAsItWouldHaveKeptIt) {
+    Services services;
+    Offscreen window(screen);
+    const std::vector commands{quad(canvas, green), quad({{10, 10}, {300, 40}}, red.with_alpha(0.5f)),
+                               quad({{300, 200}, {600, 350}}, blue)};
+    window.renderer().draw_into_window({canvas.max, black, commands}, screen);
+    const Bitmap first = window.shown();
+    window.renderer().draw({canvas.max, black, commands}, screen);
+    EXPECT_LE(greatest_difference(first, window.renderer().picture()), 1);
+    EXPECT_EQ(area(window.present().rects().front()), screen.x * screen.y);
+}
+
 TEST_F(Drawing, ReleasesTexturesThatLeftTheScreen) {
     draw({quad(canvas, white, resources().sprite("Balls/icon_3"))});
     const std::size_t one_icon = renderer.texture_bytes();
