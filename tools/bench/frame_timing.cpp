@@ -6,6 +6,8 @@
 #include "virtual_display.hpp"
 
 #include <ctime>
+#include <optional>
+#include <stdexcept>
 
 namespace bench {
 
@@ -64,17 +66,22 @@ void time_frames(benchmark::State& state, driver::Driver& driver, Screen screen)
             return pixels_of(redrawn);
         });
     }
-    const VirtualDisplay display(size);
+    std::optional<VirtualDisplay> display;
+    try {
+        display.emplace(size);
+    } catch (const std::runtime_error& fault) {
+        return state.SkipWithError(fault.what());
+    }
     Window window("Baize", size);
     const auto show = [&] {
         window.read_events();
         return pixels_of(window.show(world().draw()));
     };
     show();
-    const double server_start = display.cpu_milliseconds();
+    const double server_start = display->cpu_milliseconds();
     time_drawn_frames(state, driver, size, show);
     state.counters["server_cpu_ms"] =
-        (display.cpu_milliseconds() - server_start) / static_cast<double>(state.iterations());
+        (display->cpu_milliseconds() - server_start) / static_cast<double>(state.iterations());
 }
 
 } // namespace bench
