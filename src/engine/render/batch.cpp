@@ -9,6 +9,7 @@ void Batch::bind(unsigned framebuffer, Pixels size, bool top_row_first) {
     size_ = size;
     top_row_first_ = top_row_first;
     framebuffer_ = framebuffer;
+    blend_everything_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -90,7 +91,7 @@ void Batch::flush() {
         return;
     use_program();
     set_scissor(material_.scissor);
-    (material_.blended ? glEnable : glDisable)(GL_BLEND);
+    (material_.blended || blend_everything_ ? glEnable : glDisable)(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, material_.texture ? material_.texture->id() : 0);
     const auto attribute = [](GLuint location, GLint numbers, const void* first) {
         glEnableVertexAttribArray(location);

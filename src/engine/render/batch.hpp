@@ -36,6 +36,9 @@ class Batch {
 public:
     void draw_into(const Target& target);
     void draw_into_window(Pixels size);
+    /// Blends even what is opaque, until the next picture is bound. Blending an opaque colour gives the same pixels,
+    /// and the shaders are then compiled for one way of writing fewer.
+    void blend_everything() { blend_everything_ = true; }
 
     void use(const Material& material);
     void add(const Vertex& vertex) { vertices_.push_back(vertex); }
@@ -60,6 +63,7 @@ private:
     std::vector<Vertex> vertices_;
     Vec2 size_{1};
     bool top_row_first_ = true;
+    bool blend_everything_ = false;
     unsigned framebuffer_ = 0;                ///< the one drawn into
     const gl::Texture* drawn_into_ = nullptr; ///< its picture; none for the window
 };

@@ -61,6 +61,8 @@ void Renderer::draw_into_window(DrawList list, Pixels window) {
     textures_.retain(shown_.list);
     target_.reset();
     batch_.draw_into_window(window);
+    // The first picture waits for every shader variant that it needs.
+    batch_.blend_everything();
     redraw(screen, 0, shown_.footprints.size());
     batch_.flush();
 }
