@@ -138,9 +138,14 @@ def check_profile(game):
             problems.append(f"{name} is {value}")
     if (game.need("get HasCueIndex0")["value"] or 0) == 0:
         return problems
+    # The starter cue costs nothing in the shop: bought there before the package is taken, it is owned and in use
+    # but not marked equipped, and the package is gone for good.
+    package_left = game.need("get User_CanGetRealNameReward")["value"] == 1
     for kind, (prefix, in_use) in KINDS.items():
         equipped = [row for row in range(ROWS[kind]) if game.need(f"get {prefix}{row}")["value"] == EQUIPPED]
         used = game.need(f"get {in_use}")["value"] or 0
+        if kind == "cue" and package_left and not equipped and used == 0:
+            continue
         if equipped != [used]:
             problems.append(f"{kind}: rows {equipped} are equipped and row {used} is in use")
     return problems
