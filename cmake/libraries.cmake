@@ -4,7 +4,7 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmpxx)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 pugixml sqlite3 libcurl libcrypto)
+                  sdl2 libpng libwebp SDL2_mixer glesv2 freetype2 pugixml sqlite3 libcurl libcrypto)
 
 # What any source file may use.
 add_library(baize_basics INTERFACE)

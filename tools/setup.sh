@@ -2,7 +2,7 @@
 
 GAME_PACKAGES=(
     g++ cmake ninja-build pkg-config mold ccache python3 python3-numpy python3-pil librsvg2-bin
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libfreetype-dev libglm-dev libfmt-dev
+    libsdl2-dev libpng-dev libwebp-dev libsdl2-mixer-dev libgles-dev libfreetype-dev libglm-dev libfmt-dev
     nlohmann-json3-dev libgmp-dev libpugixml-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     libgles2 libegl1 libgl1 libgl1-mesa-dri ca-certificates tzdata fonts-noto-cjk fonts-dejavu-core fonts-dosis

@@ -44,6 +44,12 @@ bool closing(app::Game& game, Window& window) {
     return false;
 }
 
+/// Begins decoding the pictures of the first frame, at the scale of a window of that size.
+void work_ahead(const DrawList& list, Pixels window) {
+    const Vec2 ratio = Vec2(window) / list.canvas;
+    service<SpriteDecoder>().work_ahead(list, Vec2(std::min(ratio.x, ratio.y)));
+}
+
 void play(app::Game& game, Window& window) {
     FramePacer pacer(FramePacer::Clock::now());
     while (!closing(game, window)) {
@@ -69,7 +75,7 @@ int main(int argc, char** argv) {
         device().open_url = Window::open_url;
         // Opening the window takes about as long as decoding the first frame's pictures.
         game.frame();
-        service<SpriteDecoder>().work_ahead(world().draw());
+        work_ahead(world().draw(), {options.width, options.height});
         Window window("Baize", {options.width, options.height});
         window.show(world().draw());
         if (const Sprite* icon = resources().sprite("Boot/icon"))

@@ -1,7 +1,10 @@
 #include "engine/render/bitmap.hpp"
 
-#include <SDL_image.h>
+#include "engine/render/picture_file.hpp"
+
+#include <SDL.h>
 #include <fmt/core.h>
+#include <png.h>
 
 #include <memory>
 
@@ -18,21 +21,28 @@ Surface surface_of(const Bitmap& bitmap) {
             SDL_FreeSurface};
 }
 
+/// Smooth stretching samples every pixel down to half the size, no further.
+Bitmap stretched(const Bitmap& bitmap, Pixels size) {
+    Bitmap result(size);
+    SDL_SoftStretchLinear(surface_of(bitmap).get(), nullptr, surface_of(result).get(), nullptr);
+    return result;
+}
+
 } // namespace
 
 Bitmap Bitmap::load(const std::filesystem::path& file) {
-    const Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (!decoded)
-        throw std::runtime_error(fmt::format("cannot read the picture {}: {}", file.string(), SDL_GetError()));
-    Bitmap bitmap({decoded->w, decoded->h});
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(decoded.get(), nullptr, surface_of(bitmap).get(), nullptr);
-    return bitmap;
+    const PictureFile picture(file);
+    return picture.decode(picture.size(), false);
 }
 
 void Bitmap::save_png(const std::filesystem::path& file) const {
-    if (IMG_SavePNG(surface_of(*this).get(), file.c_str()) != 0)
-        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(size.x);
+    image.height = static_cast<png_uint_32>(size.y);
+    image.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr))
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), image.message));
 }
 
 void Bitmap::premultiply() {
@@ -42,10 +52,11 @@ void Bitmap::premultiply() {
                 pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel.a + 127) / 255);
 }
 
-Bitmap Bitmap::halved() const {
-    Bitmap half(halved_size(size));
-    SDL_SoftStretchLinear(surface_of(*this).get(), nullptr, surface_of(half).get(), nullptr);
-    return half;
+Bitmap Bitmap::shrunk(Pixels into) const {
+    Bitmap bitmap = stretched(*this, glm::max(into, halved_size(size)));
+    while (bitmap.size != into)
+        bitmap = stretched(bitmap, glm::max(into, halved_size(bitmap.size)));
+    return bitmap;
 }
 
 } // namespace engine

@@ -17,12 +17,13 @@ struct Bitmap {
     Bitmap() = default;
     explicit Bitmap(Pixels size) : size(size), pixels(static_cast<std::size_t>(size.x * size.y)) {}
 
-    /// Reads a PNG or WebP file, and throws when it cannot.
+    /// Reads a PNG or WebP file at its size, and throws when it cannot.
     static Bitmap load(const std::filesystem::path& file);
     void save_png(const std::filesystem::path& file) const;
 
     void premultiply();
-    Bitmap halved() const;
+    /// To a size no larger, in steps of at most half, so that every pixel counts.
+    Bitmap shrunk(Pixels into) const;
     static Pixels halved_size(Pixels size) { return (size + 1) / 2; }
     Pixel at(int x, int row) const {
         return pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)];

@@ -1,15 +1,13 @@
 #include "engine/render/shape_painter.hpp"
 
 #include "engine/render/footprint.hpp"
-
-#include <numbers>
+#include "engine/render/sprite_copies.hpp"
 
 namespace engine {
 
 namespace {
 
 constexpr float uv_tolerance = 1e-4f;
-constexpr float skin_samples_per_pixel = 2; // along each axis
 
 using Polygon = std::vector<Vertex>;
 
@@ -41,17 +39,6 @@ void cut_to_texture(Polygon& polygon) {
     }
 }
 
-/// How many pixels the whole sprite would take at the scale of the first triangle: of nine slices that is a corner.
-Vec2 shown_size(const DrawMesh& mesh, Vec2 scale) {
-    const Vertex &a = mesh.triangles[0], &b = mesh.triangles[1], &c = mesh.triangles[2];
-    const glm::mat2 in_sprite(b.uv - a.uv, c.uv - a.uv);
-    if (glm::determinant(in_sprite) == 0)
-        return mesh.sprite->size * scale;
-    const glm::mat2 axes =
-        glm::mat2((b.position - a.position) * scale, (c.position - a.position) * scale) * glm::inverse(in_sprite);
-    return {glm::length(axes[0]), glm::length(axes[1])};
-}
-
 } // namespace
 
 void ShapePainter::draw(const DrawCommand& command, Vec2 scale, const Rect& scissor) {
@@ -64,7 +51,8 @@ void ShapePainter::draw(const DrawMesh& mesh, Vec2 scale, float opacity, const R
     Material material{.blended = !is_opaque(mesh, opacity), .scissor = scissor};
     if (mesh.sprite || mesh.grey) {
         material.shader = mesh.grey ? Shader::GreyPicture : Shader::Picture;
-        material.texture = mesh.sprite ? &textures_.texture(*mesh.sprite, shown_size(mesh, scale)) : &textures_.blank();
+        const auto shown = sprite_copies::shown(mesh, scale);
+        material.texture = shown ? &textures_.texture(*shown->sprite, shown->pixels) : &textures_.blank();
     }
     batch_.use(material);
 
@@ -91,9 +79,9 @@ void ShapePainter::draw(const DrawSphere& sphere, Vec2 scale, float opacity, con
     const float radius = sphere.radius * scale.x;
     if (!(radius > 0))
         return;
-    const Vec2 unrolled = Vec2(2, 1) * std::numbers::pi_v<float> * radius * skin_samples_per_pixel;
+    const auto shown = sprite_copies::shown(sphere, scale);
     batch_.use({.shader = Shader::Ball,
-                .texture = sphere.skin ? &textures_.texture(*sphere.skin, unrolled) : &textures_.blank(),
+                .texture = shown ? &textures_.texture(*shown->sprite, shown->pixels) : &textures_.blank(),
                 .scissor = scissor,
                 .to_ball = glm::mat3_cast(glm::conjugate(sphere.orientation)),
                 .pixel = 1 / radius});

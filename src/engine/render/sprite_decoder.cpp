@@ -1,16 +1,15 @@
 #include "engine/render/sprite_decoder.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/render/picture_file.hpp"
+#include "engine/render/sprite_copies.hpp"
 
 namespace engine {
 
 namespace {
 
-Bitmap decode(const Sprite& sprite) {
-    Bitmap bitmap = Bitmap::load(sprite.file);
-    if (!sprite.opaque)
-        bitmap.premultiply();
-    return bitmap;
+Bitmap decode(const Sprite& sprite, const PictureFile& file, const SpriteDecoder::Fit& fit) {
+    return file.decode(fit ? fit(file.size()) : file.size(), !sprite.opaque);
 }
 
 } // namespace
@@ -22,22 +21,47 @@ const Sprite* sprite_of(const DrawCommand& command) {
     return sphere ? sphere->skin : nullptr;
 }
 
-void SpriteDecoder::work_ahead(const DrawList& list) {
-    std::vector<std::packaged_task<Bitmap()>> tasks;
-    for (const DrawCommand& command : list.commands)
-        if (const Sprite* sprite = sprite_of(command); sprite && !ahead_.contains(sprite))
-            ahead_[sprite] = tasks.emplace_back([sprite] { return decode(*sprite); }).get_future();
+void SpriteDecoder::work_ahead(const DrawList& list, Vec2 scale) {
+    std::vector<std::packaged_task<Decoded()>> tasks;
+    for (const DrawCommand& command : list.commands) {
+        const auto shown = sprite_copies::shown(command, scale);
+        if (!shown || ahead_.contains(shown->sprite))
+            continue;
+        ahead_[shown->sprite] = tasks
+                                    .emplace_back([shown] {
+                                        const PictureFile file(shown->sprite->file);
+                                        const auto fit = [&](Pixels size) {
+                                            return sprite_copies::size(size, sprite_copies::level(size, shown->pixels));
+                                        };
+                                        return Decoded{decode(*shown->sprite, file, fit), file.size()};
+                                    })
+                                    .get_future();
+    }
     worker_ = std::jthread([tasks = std::move(tasks)]() mutable {
         for (auto& task : tasks)
             task();
     });
 }
 
-Bitmap SpriteDecoder::take(const Sprite& sprite) {
+Bitmap SpriteDecoder::take(const Sprite& sprite, const Fit& fit) {
     auto begun = ahead_.extract(&sprite);
-    Bitmap bitmap({1, 1});
-    log::contain([&] { bitmap = begun ? begun.mapped().get() : decode(sprite); });
-    return bitmap;
+    std::optional<Bitmap> bitmap;
+    log::contain([&] {
+        if (begun) {
+            Decoded ahead = begun.mapped().get();
+            if ((fit ? fit(ahead.file) : ahead.file) == ahead.bitmap.size) {
+                bitmap = std::move(ahead.bitmap);
+                return;
+            }
+        }
+        bitmap = decode(sprite, PictureFile(sprite.file), fit);
+    });
+    if (bitmap)
+        return std::move(*bitmap);
+    const Bitmap blank({1, 1});
+    if (fit)
+        fit(blank.size);
+    return blank;
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/render/bitmap.hpp"
 #include "engine/render/draw_list.hpp"
 
+#include <functional>
 #include <future>
 #include <map>
 #include <thread>
@@ -12,13 +13,23 @@ namespace engine {
 /// Reads sprites' files into premultiplied bitmaps.
 class SpriteDecoder {
 public:
-    /// Begins on the list's sprites on another thread, for a caller that has other work before it draws them.
-    void work_ahead(const DrawList& list);
-    /// A file that cannot be read is logged and gives an empty pixel.
-    Bitmap take(const Sprite& sprite);
+    /// Is told the size of a sprite's file, or a blank pixel's when the file cannot be read, and gives the size to
+    /// decode it at.
+    using Fit = std::function<Pixels(Pixels)>;
+
+    /// Begins on another thread the copies of the sprites that the list draws at `scale` pixels to a canvas unit, for
+    /// a caller that has other work before it draws them.
+    void work_ahead(const DrawList& list, Vec2 scale);
+    /// At the file's size unless `fit` says otherwise. A file that cannot be read is logged and gives a blank pixel.
+    Bitmap take(const Sprite& sprite, const Fit& fit = {});
 
 private:
-    std::map<const Sprite*, std::future<Bitmap>> ahead_;
+    struct Decoded {
+        Bitmap bitmap;
+        Pixels file{0};
+    };
+
+    std::map<const Sprite*, std::future<Decoded>> ahead_;
     std::jthread worker_;
 };
 

@@ -12,8 +12,6 @@ namespace {
 
 constexpr std::uint64_t idle_frames_kept = 60 * 60;
 constexpr std::size_t idle_bytes_kept = 4 << 20;
-/// Beyond this many texels to a pixel, smooth filtering begins to skip some.
-constexpr float most_texels_per_pixel = 2.01f;
 
 std::size_t bytes_of(const gl::Texture& texture) {
     return static_cast<std::size_t>(texture.size().x * texture.size().y) * sizeof(Bitmap::Pixel);
@@ -21,38 +19,23 @@ std::size_t bytes_of(const gl::Texture& texture) {
 
 } // namespace
 
-const gl::Texture& SpriteTextures::texture(const Sprite& sprite, Vec2 shown) {
+const gl::Texture& SpriteTextures::texture(const Sprite& sprite, Vec2 pixels) {
     Entry& entry = entries_[&sprite];
-    if (entry.size == Pixels(0)) {
-        const Bitmap full = service<SpriteDecoder>().take(sprite);
-        entry.size = full.size;
-        entry.copies[0].texture.emplace(full);
-        entry.copies[0].last_frame = just_idle();
+    const auto fit = [&](Pixels file) {
+        entry.size = file;
+        return sprite_copies::size(file, sprite_copies::level(file, pixels));
+    };
+    std::optional<Bitmap> read;
+    if (entry.size == Pixels(0)) // which copy it needs is known once the file is read
+        read = service<SpriteDecoder>().take(sprite, fit);
+    Copy& copy = entry.copies[sprite_copies::level(entry.size, pixels)];
+    if (!copy.texture) {
+        if (!read)
+            read = service<SpriteDecoder>().take(sprite, fit);
+        copy.texture.emplace(*read);
     }
-    const Vec2 pixels = shown * sprite.covered.size();
-    std::size_t level = 0;
-    for (Pixels size = entry.size;
-         level + 1 < most_copies && glm::all(glm::greaterThan(Vec2(size), pixels * most_texels_per_pixel));
-         size = Bitmap::halved_size(size))
-        ++level;
-    Copy& copy = entry.copies[level];
-    if (!copy.texture)
-        copy.texture.emplace(copy_pixels(sprite, entry, level));
     copy.last_frame = frame_;
     return *copy.texture;
-}
-
-Bitmap SpriteTextures::copy_pixels(const Sprite& sprite, Entry& entry, std::size_t level) const {
-    std::size_t source = level;
-    while (source > 0 && !entry.copies[source].texture)
-        --source;
-    Copy& larger = entry.copies[source];
-    if (larger.texture)
-        larger.last_frame = just_idle();
-    Bitmap bitmap = larger.texture ? larger.texture->read() : service<SpriteDecoder>().take(sprite);
-    for (; source < level; ++source)
-        bitmap = bitmap.halved();
-    return bitmap;
 }
 
 const gl::Texture& SpriteTextures::blank() {

@@ -240,6 +240,13 @@ TEST_F(Drawing, ReleasesTexturesThatLeftTheScreen) {
     EXPECT_EQ(renderer.texture_bytes(), one_icon);
 }
 
+// A sprite that is first drawn small is never uploaded at its full size, which a large picture would hold twice.
+TEST_F(Drawing, UploadsOnlyTheCopyThatASpriteIsFirstDrawnWith) {
+    const Sprite* stripes = sprite({256, 256}, [](int x, int) { return x % 4 == 0 ? white : black; });
+    draw({quad({{0, 0}, {62, 62}}, white, stripes)});
+    EXPECT_EQ(renderer.texture_bytes(), 32 * 32 * sizeof(Bitmap::Pixel)); // for 31 on the screen
+}
+
 // A sprite that is only drawn small keeps only its small copy, and shows as before when it is drawn large again.
 TEST_F(Drawing, ReleasesTheCopiesOfASpriteThatAreNoLongerDrawn) {
     const Sprite* stripes = sprite({256, 256}, [](int x, int) { return x % 4 == 0 ? white : black; });
