@@ -4,6 +4,7 @@
 #include "engine/render/sprite_decoder.hpp"
 
 #include <algorithm>
+#include <malloc.h>
 #include <unordered_set>
 
 namespace engine {
@@ -12,6 +13,13 @@ namespace {
 
 constexpr std::uint64_t idle_frames_kept = 60 * 60;
 constexpr std::size_t idle_bytes_kept = 4 << 20;
+
+/// Textures that are smaller than the heap's large blocks leave holes in it when they go, which it keeps unless asked.
+void give_back_freed_memory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 std::size_t bytes_of(const gl::Texture& texture) {
     return static_cast<std::size_t>(texture.size().x * texture.size().y) * sizeof(Bitmap::Pixel);
@@ -61,12 +69,17 @@ void SpriteTextures::retain(const DrawList& list) {
     }
     std::ranges::sort(idle);
     std::size_t idle_bytes = 0;
+    bool released = false;
     for (const auto& [frames, sprite, level] : idle) {
         std::optional<gl::Texture>& texture = entries_[sprite].copies[level].texture;
         idle_bytes += bytes_of(*texture);
-        if (frames > idle_frames_kept || idle_bytes > idle_bytes_kept)
+        if (frames > idle_frames_kept || idle_bytes > idle_bytes_kept) {
             texture.reset();
+            released = true;
+        }
     }
+    if (released)
+        give_back_freed_memory();
     std::erase_if(entries_, [](const auto& entry) { return entry.second.bytes() == 0; });
 }
 
