@@ -12,6 +12,7 @@ while read -r folder allowed; do
     fi
 done <<'RULES'
 engine      engine/
+late        engine/ late/
 framework   engine/ framework/
 bootstrap   engine/ bootstrap/
 host        engine/ host/

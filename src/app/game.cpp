@@ -1,6 +1,6 @@
 #include "app/game.hpp"
 
-#include "engine/audio/device_mixer.hpp"
+#include "engine/audio/late_mixer.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/device.hpp"
 #include "engine/core/digest.hpp"
@@ -47,7 +47,7 @@ Game::Game(const Options& options) : driven_(options.driven) {
     add_storage(options);
     add_device(options);
     if (!driven_)
-        services_.add<Mixer, DeviceMixer>();
+        services_.add<Mixer, LateMixer>();
 
     const float height = canvas_width * static_cast<float>(options.height) / static_cast<float>(options.width);
     desktop_ = &services_.add<Host, desktop::DesktopHost>();

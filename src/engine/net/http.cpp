@@ -1,96 +1,27 @@
 #include "engine/net/http.hpp"
 
-#include <curl/curl.h>
-#include <fmt/core.h>
+#include "engine/net/web_library.hpp"
 
-#include <map>
+#include <fmt/core.h>
 
 namespace engine {
 
 namespace {
 
-constexpr std::size_t largest_reply = 4 << 20;
-
-std::string escaped(const std::string& text) {
-    const std::unique_ptr<char, decltype(&curl_free)> result(
-        curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), &curl_free);
-    return result ? result.get() : "";
+bool unreserved(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("-._~").find(c) != std::string_view::npos;
 }
 
-/// One request under way.
-class Transfer {
-public:
-    Transfer(CURLM* multi, const HttpRequest& request) : multi_(multi) {
-        add_header("Content-Type", request.content_type);
-        for (const auto& [name, value] : request.headers)
-            add_header(name, value);
-        curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy_, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
-        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
-        curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
-        if (request.get)
-            curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
-        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(request.time_out * 1000));
-        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L); // never wait for a name lookup that has timed out
-        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::receive);
-        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &body_);
-        curl_multi_add_handle(multi_, easy_);
-    }
-    ~Transfer() {
-        curl_multi_remove_handle(multi_, easy_);
-        curl_easy_cleanup(easy_);
-        curl_slist_free_all(headers_);
-    }
-    Transfer(const Transfer&) = delete;
-    Transfer& operator=(const Transfer&) = delete;
-
-    CURL* handle() const { return easy_; }
-
-    void finish(CURLcode outcome) {
-        using Result = HttpReply::Result;
-        long status = 0;
-        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-        if (outcome != CURLE_OK)
-            reply.resolve({Result::ConnectionError, status, "", curl_easy_strerror(outcome)});
-        else if (status / 100 != 2)
-            reply.resolve({Result::ProtocolError, status, std::move(body_), fmt::format("HTTP status {}", status)});
-        else
-            reply.resolve({Result::Success, status, std::move(body_), "", header("Date")});
-    }
-
-    Future<HttpReply> reply;
-
-private:
-    static std::size_t receive(char* bytes, std::size_t, std::size_t count, std::string* body) {
-        return body->append(bytes, count).size() <= largest_reply ? count : 0;
-    }
-
-    std::string header(const char* name) const {
-        curl_header* found = nullptr;
-        return curl_easy_header(easy_, name, 0, CURLH_HEADER, -1, &found) == CURLHE_OK ? found->value : "";
-    }
-
-    void add_header(const std::string& name, const std::string& value) {
-        const std::string line = name + ": " + value;
-        if (line.find_first_of("\r\n") == line.npos)
-            headers_ = curl_slist_append(headers_, line.c_str());
-    }
-
-    CURLM* multi_;
-    CURL* easy_ = curl_easy_init();
-    curl_slist* headers_ = nullptr;
-    std::string body_;
-};
+/// As a form's field: all but letters, digits and "-._~" in percent escapes.
+std::string escaped(const std::string& text) {
+    std::string result;
+    for (const char c : text)
+        result += unreserved(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    return result;
+}
 
 } // namespace
-
-struct Http::Transfers {
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), &curl_multi_cleanup};
-    std::map<CURL*, std::unique_ptr<Transfer>> running;
-};
 
 HttpRequest HttpRequest::form(std::string url, const TextPairs& fields, double time_out) {
     std::string body;
@@ -107,30 +38,28 @@ Http::Http() = default;
 Http::~Http() = default;
 
 Future<HttpReply> Http::send(const HttpRequest& request) {
+    Future<HttpReply> refused;
     if (request.url.empty()) {
-        Future<HttpReply> refused;
         refused.resolve({.error = "no address is set for this service"});
         return refused;
     }
-    if (!transfers_)
-        transfers_ = std::make_unique<Transfers>();
-    auto transfer = std::make_unique<Transfer>(transfers_->multi.get(), request);
-    CURL* handle = transfer->handle();
-    return transfers_->running.emplace(handle, std::move(transfer)).first->second->reply;
+    try {
+        if (!transfers_)
+            transfers_ = web_library().transfers();
+    } catch (const std::exception& fault) {
+        refused.resolve({.error = fault.what()});
+        return refused;
+    }
+    return transfers_->send(request);
 }
 
 void Http::poll() {
-    if (!busy())
-        return;
-    int count = 0;
-    curl_multi_perform(transfers_->multi.get(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(transfers_->multi.get(), &count))
-        if (message->msg == CURLMSG_DONE)
-            transfers_->running.extract(message->easy_handle).mapped()->finish(message->data.result);
+    if (busy())
+        transfers_->poll();
 }
 
 bool Http::busy() const {
-    return transfers_ && !transfers_->running.empty();
+    return transfers_ && transfers_->busy();
 }
 
 } // namespace engine

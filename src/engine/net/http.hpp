@@ -47,8 +47,8 @@ public:
     bool busy() const;
 
 private:
-    struct Transfers;
-    std::unique_ptr<Transfers> transfers_; ///< made for the first request, so that an offline start pays nothing
+    std::unique_ptr<class HttpTransfers>
+        transfers_; ///< made for the first request, so that an offline start pays nothing
 };
 
 inline Http& http() {

@@ -1,10 +1,10 @@
 #include "engine/net/settings.hpp"
 
 #include "engine/core/json.hpp"
+#include "engine/net/web_library.hpp"
 #include "engine/storage/files.hpp"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 namespace engine {
@@ -18,16 +18,8 @@ bool is_loopback(const std::string& host) {
 }
 
 void check_address(const std::string& name, const std::string& address) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
-    const bool parsed = curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK;
-    const auto part = [&](CURLUPart which) {
-        char* raw = nullptr;
-        curl_url_get(url.get(), which, &raw, 0);
-        const std::unique_ptr<char, decltype(&curl_free)> owned(raw, &curl_free);
-        return std::string(raw ? raw : "");
-    };
-    const std::string scheme = part(CURLUPART_SCHEME);
-    if (!parsed || !(scheme == "https" || (scheme == "http" && is_loopback(part(CURLUPART_HOST)))))
+    const auto parts = web_library().parts(address);
+    if (!parts || !(parts->scheme == "https" || (parts->scheme == "http" && is_loopback(parts->host))))
         throw std::runtime_error(
             fmt::format("'{}' must be like https://example.org (plain http is for loopback only)", name));
 }

@@ -1,4 +1,4 @@
-#include "engine/audio/device_mixer.hpp"
+#include "late/sound/device_mixer.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/muted_errors.hpp"
@@ -138,3 +138,8 @@ bool DeviceMixer::playing(Voice voice) const {
 }
 
 } // namespace engine
+
+/// What the engine looks up when it has loaded this library.
+extern "C" [[gnu::visibility("default")]] engine::Mixer* baize_new_device_mixer() {
+    return new engine::DeviceMixer();
+}

@@ -1,4 +1,5 @@
-#include "engine/audio/device_mixer.hpp"
+#include "engine/audio/late_mixer.hpp"
+#include "late/sound/device_mixer.hpp"
 #include "support/stage.hpp"
 
 #include <SDL.h>
@@ -67,6 +68,22 @@ TEST(DeviceMixer, KeepsTrackOfVoicesWithAndWithoutADevice) {
         mixer.stop(music);
         EXPECT_FALSE(mixer.playing(music)) << driver;
     }
+}
+
+// The game's mixer loads the sound library as it starts, but opens the device only for the first clip, and then plays
+// through it.
+TEST(LateMixer, OpensTheDeviceForTheFirstClip) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    test::Stage stage;
+    LateMixer mixer;
+    mixer.set_volume(0, 0.5f);
+    EXPECT_FALSE(mixer.playing(0));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    const Mixer::Voice voice = mixer.play(click, 1, false);
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_TRUE(mixer.playing(voice));
+    mixer.stop(voice);
+    EXPECT_FALSE(mixer.playing(voice));
 }
 
 } // namespace
