@@ -58,7 +58,7 @@ Bitmap SpriteDecoder::take(const Sprite& sprite, const Fit& fit) {
     });
     if (bitmap)
         return std::move(*bitmap);
-    const Bitmap blank({1, 1});
+    Bitmap blank({1, 1});
     if (fit)
         fit(blank.size);
     return blank;

@@ -17,10 +17,11 @@ using namespace engine;
 /// Columns of red and blue, two pixels each, over a top half that is half transparent.
 Bitmap columns(Pixels size) {
     Bitmap bitmap(size);
-    for (int row = 0; row < size.y; ++row)
-        for (int x = 0; x < size.x; ++x)
-            bitmap.pixels[static_cast<std::size_t>(row * size.x + x)] =
-                x % 4 < 2 ? Bitmap::Pixel{255, 0, 0, row < size.y / 2 ? 128 : 255} : Bitmap::Pixel{0, 0, 255, 255};
+    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
+        const auto x = static_cast<int>(i) % size.x, row = static_cast<int>(i) / size.x;
+        bitmap.pixels[i] =
+            x % 4 < 2 ? Bitmap::Pixel{255, 0, 0, row < size.y / 2 ? 128 : 255} : Bitmap::Pixel{0, 0, 255, 255};
+    }
     return bitmap;
 }
 
