@@ -1,11 +1,11 @@
 #include "engine/render/picture_file.hpp"
 
+#include "engine/storage/files.hpp"
+
 #include <fmt/core.h>
 #include <png.h>
 #include <webp/decode.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace engine {
@@ -23,12 +23,12 @@ png_image png_header() {
 } // namespace
 
 PictureFile::PictureFile(std::filesystem::path file) : file_(std::move(file)) {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in)
-        refuse("it cannot be opened");
-    bytes_.assign(std::istreambuf_iterator<char>(in), {});
+    auto bytes = read_file(file_);
+    if (!bytes)
+        refuse("it cannot be read");
+    bytes_ = std::move(*bytes);
     if (webp()) {
-        if (!WebPGetInfo(bytes_.data(), bytes_.size(), &size_.x, &size_.y))
+        if (!WebPGetInfo(data(), bytes_.size(), &size_.x, &size_.y))
             refuse("its WebP header is damaged");
         return;
     }
@@ -42,8 +42,7 @@ PictureFile::PictureFile(std::filesystem::path file) : file_(std::move(file)) {
 bool PictureFile::webp() const {
     constexpr std::string_view riff = "RIFF";
     constexpr std::string_view webp = "WEBP";
-    return bytes_.size() >= 12 && std::equal(riff.begin(), riff.end(), bytes_.begin()) &&
-           std::equal(webp.begin(), webp.end(), bytes_.begin() + 8);
+    return bytes_.size() >= 12 && bytes_.starts_with(riff) && std::string_view(bytes_).substr(8, 4) == webp;
 }
 
 Bitmap PictureFile::decode(Pixels into, bool premultiplied) const {
@@ -71,7 +70,7 @@ Bitmap PictureFile::decode_webp(Pixels into, bool premultiplied) const {
     out.rgba = reinterpret_cast<std::uint8_t*>(bitmap.pixels.data());
     out.stride = into.x * static_cast<int>(sizeof(Bitmap::Pixel));
     out.size = bitmap.pixels.size() * sizeof(Bitmap::Pixel);
-    if (WebPDecode(bytes_.data(), bytes_.size(), &config) != VP8_STATUS_OK)
+    if (WebPDecode(data(), bytes_.size(), &config) != VP8_STATUS_OK)
         refuse("its WebP data is damaged");
     return bitmap;
 }

@@ -3,7 +3,7 @@
 #include "engine/render/bitmap.hpp"
 
 #include <filesystem>
-#include <vector>
+#include <string>
 
 namespace engine {
 
@@ -20,12 +20,13 @@ public:
 
 private:
     bool webp() const;
+    const std::uint8_t* data() const { return reinterpret_cast<const std::uint8_t*>(bytes_.data()); }
     Bitmap decode_webp(Pixels into, bool premultiplied) const;
     Bitmap decode_png() const;
     [[noreturn]] void refuse(std::string_view reason) const;
 
     std::filesystem::path file_;
-    std::vector<std::uint8_t> bytes_;
+    std::string bytes_;
     Pixels size_{0};
 };
 
