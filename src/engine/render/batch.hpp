@@ -23,8 +23,7 @@ struct Material {
 
 /// A picture that can be drawn into. Like every texture, it has its top row first.
 struct Target {
-    explicit Target(Pixels size)
-        : texture(size, gl::Texture::Format::Colour, gl::Texture::Filter::Nearest), framebuffer(texture) {}
+    explicit Target(Pixels size) : texture(size, gl::Texture::Filter::Nearest), framebuffer(texture) {}
 
     gl::Texture texture;
     gl::Framebuffer framebuffer;

@@ -24,25 +24,24 @@ GLuint bound_framebuffer() {
 
 } // namespace
 
-Texture::Texture(Pixels size, Format format, Filter filter, const void* pixels) : size_(size) {
+Texture::Texture(Pixels size, Filter filter, const Bitmap::Pixel* pixels) : size_(size) {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     for (const GLenum way : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, way, filter == Filter::Smooth ? GL_LINEAR : GL_NEAREST);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-    const GLenum layout = format == Format::Colour ? GL_RGBA : GL_ALPHA;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout), size.x, size.y, 0, layout, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 Texture::~Texture() {
     glDeleteTextures(1, &id_);
 }
 
-void Texture::write_coverage(Pixels corner, Pixels size, const std::uint8_t* coverage) {
+void Texture::write(Pixels corner, const Bitmap& pixels) {
     glBindTexture(GL_TEXTURE_2D, id_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_ALPHA, GL_UNSIGNED_BYTE, coverage);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.pixels.data());
 }
 
 Bitmap Texture::read() const {

@@ -23,16 +23,15 @@ protected:
 
 class Texture : public Object {
 public:
-    enum class Format { Colour, Coverage };
     enum class Filter { Smooth, Nearest };
 
-    Texture(Pixels size, Format format, Filter filter, const void* pixels = nullptr);
-    explicit Texture(const Bitmap& bitmap)
-        : Texture(bitmap.size, Format::Colour, Filter::Smooth, bitmap.pixels.data()) {}
+    /// Red, green, blue and opacity, as a bitmap's pixels.
+    Texture(Pixels size, Filter filter, const Bitmap::Pixel* pixels = nullptr);
+    explicit Texture(const Bitmap& bitmap) : Texture(bitmap.size, Filter::Smooth, bitmap.pixels.data()) {}
     ~Texture();
 
     Pixels size() const { return size_; }
-    void write_coverage(Pixels corner, Pixels size, const std::uint8_t* coverage);
+    void write(Pixels corner, const Bitmap& pixels);
     Bitmap read() const;
 
 private:

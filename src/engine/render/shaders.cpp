@@ -75,7 +75,6 @@ const char* body(Shader shader) {
     case Shader::Flat: return "void main() { gl_FragColor = tint; }";
     case Shader::Picture: return "void main() { gl_FragColor = texture2D(picture, place) * tint; }";
     case Shader::GreyPicture: return grey_picture;
-    case Shader::Glyphs: return "void main() { gl_FragColor = texture2D(picture, place).a * tint; }";
     case Shader::Ball: return ball;
     }
     return "";

@@ -49,7 +49,7 @@ const gl::Texture& SpriteTextures::texture(const Sprite& sprite, Vec2 pixels) {
 const gl::Texture& SpriteTextures::blank() {
     const Bitmap::Pixel white(255);
     if (!blank_)
-        blank_.emplace(Pixels(1), gl::Texture::Format::Colour, gl::Texture::Filter::Nearest, &white);
+        blank_.emplace(Pixels(1), gl::Texture::Filter::Nearest, &white);
     return *blank_;
 }
 

@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-constexpr int atlas_side = 2048;       // pixels
+/// Not a power of two, as the pictures' copies seldom are, so that the rasteriser draws letters and pictures with one
+/// variant of one program: the first picture waits for one compilation fewer.
+constexpr int atlas_side = 1000;       // pixels
 constexpr float steps_per_pixel = 4;   // of a glyph's size, its outline and its place in the line
 constexpr float greatest_size = 320;   // pixels; larger letters are magnified
 constexpr float least_size = 8;        // pixels; smaller letters are reduced
@@ -19,6 +21,13 @@ constexpr float sizes_per_octave = 4;  // of a text that is scaled or turned
 // The heights between which a gradient runs, in font sizes above the baseline.
 constexpr float gradient_bottom = 0;
 constexpr float gradient_top = 0.75f;
+
+/// A glyph's coverage as a picture: white, premultiplied.
+Bitmap white_by(const GlyphImage& image) {
+    Bitmap bitmap(image.size);
+    std::ranges::transform(image.coverage, bitmap.pixels.begin(), [](std::uint8_t c) { return Bitmap::Pixel(c); });
+    return bitmap;
+}
 
 int in_steps(float pixels) {
     return static_cast<int>(std::lround(pixels * steps_per_pixel));
@@ -40,14 +49,13 @@ bool is_plain(const Affine& transform) {
 
 } // namespace
 
-TextPainter::TextPainter(Batch& batch)
-    : batch_(batch), atlas_(Pixels(atlas_side), gl::Texture::Format::Coverage, gl::Texture::Filter::Smooth) {}
+TextPainter::TextPainter(Batch& batch) : batch_(batch), atlas_(Pixels(atlas_side), gl::Texture::Filter::Smooth) {}
 
 void TextPainter::draw(const DrawText& text, Vec2 scale, float opacity, const Rect& scissor) {
     const TextPaint& paint = text.paint;
     const Affine to_pixels{text.transform.x * scale, text.transform.y * scale, text.transform.origin * scale};
     const bool crisp = is_plain(text.transform);
-    batch_.use({.shader = Shader::Glyphs, .texture = &atlas_, .scissor = scissor});
+    batch_.use({.shader = Shader::Picture, .texture = &atlas_, .scissor = scissor});
 
     const Colour outline = premultiplied(paint.outline, opacity * paint.colour.a);
     const auto draw_outline = [&](float drop) {
@@ -106,7 +114,7 @@ const TextPainter::Cell& TextPainter::cell(const Key& key) {
     if (image.coverage.empty())
         return cells_[key];
     const Pixels corner = allot(image.size);
-    atlas_.write_coverage(corner, image.size, image.coverage.data());
+    atlas_.write(corner, white_by(image));
     const Vec2 bottom_left = image.top_left - Pixels(0, image.size.y);
     const Rect box{bottom_left, bottom_left + Vec2(image.size)};
     const Rect texels{Vec2(corner), Vec2(corner + image.size)};
