@@ -9,9 +9,10 @@ namespace engine {
 
 namespace {
 
-/// Not a power of two, as the pictures' copies seldom are, so that the rasteriser draws letters and pictures with one
-/// variant of one program: the first picture waits for one compilation fewer.
-constexpr int atlas_side = 1000;       // pixels
+// The atlas' side is odd: no power of two, as the pictures' copies seldom are, so that the rasteriser draws letters and
+// pictures with one variant of one program, and the first picture waits for one compilation fewer.
+constexpr float atlas_side_per_scale = 1500; // pixels, for one pixel to a canvas unit
+constexpr int least_atlas_side = 1001;
 constexpr float steps_per_pixel = 4;   // of a glyph's size, its outline and its place in the line
 constexpr float greatest_size = 320;   // pixels; larger letters are magnified
 constexpr float least_size = 8;        // pixels; smaller letters are reduced
@@ -49,13 +50,18 @@ bool is_plain(const Affine& transform) {
 
 } // namespace
 
-TextPainter::TextPainter(Batch& batch) : batch_(batch), atlas_(Pixels(atlas_side), gl::Texture::Filter::Smooth) {}
+TextPainter::TextPainter(Batch& batch) : batch_(batch) {}
 
 void TextPainter::draw(const DrawText& text, Vec2 scale, float opacity, const Rect& scissor) {
     const TextPaint& paint = text.paint;
     const Affine to_pixels{text.transform.x * scale, text.transform.y * scale, text.transform.origin * scale};
     const bool crisp = is_plain(text.transform);
-    batch_.use({.shader = Shader::Picture, .texture = &atlas_, .scissor = scissor});
+    if (!atlas_) {
+        // Its letters are as large as the screen makes them.
+        const auto side = static_cast<int>(std::lround(atlas_side_per_scale * scale.y));
+        atlas_.emplace(Pixels(std::max(side | 1, least_atlas_side)), gl::Texture::Filter::Smooth);
+    }
+    batch_.use({.shader = Shader::Picture, .texture = &*atlas_, .scissor = scissor});
 
     const Colour outline = premultiplied(paint.outline, opacity * paint.colour.a);
     const auto draw_outline = [&](float drop) {
@@ -114,20 +120,20 @@ const TextPainter::Cell& TextPainter::cell(const Key& key) {
     if (image.coverage.empty())
         return cells_[key];
     const Pixels corner = allot(image.size);
-    atlas_.write(corner, white_by(image));
+    atlas_->write(corner, white_by(image));
     const Vec2 bottom_left = image.top_left - Pixels(0, image.size.y);
     const Rect box{bottom_left, bottom_left + Vec2(image.size)};
     const Rect texels{Vec2(corner), Vec2(corner + image.size)};
     // Half of the empty border is left out, so that filtering never reaches a neighbour.
     const Vec2 inset(-0.5f);
     const Rect inner = texels.grown(inset);
-    return cells_[key] = {box.grown(inset), {inner.min / Vec2(atlas_side), inner.max / Vec2(atlas_side)}};
+    return cells_[key] = {box.grown(inset), {inner.min / Vec2(atlas_->size()), inner.max / Vec2(atlas_->size())}};
 }
 
 Pixels TextPainter::allot(Pixels size) {
-    if (next_.x + size.x > atlas_side)
+    if (next_.x + size.x > atlas_->size().x)
         next_ = {0, next_.y + std::exchange(shelf_height_, 0)};
-    if (next_.y + size.y > atlas_side) {
+    if (next_.y + size.y > atlas_->size().y) {
         batch_.flush();
         cells_.clear();
         next_ = Pixels(0);

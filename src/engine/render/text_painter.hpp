@@ -40,7 +40,7 @@ private:
     Pixels allot(Pixels size);
 
     Batch& batch_;
-    gl::Texture atlas_;
+    std::optional<gl::Texture> atlas_; ///< made for the first text
     std::map<Key, Cell> cells_;
     Pixels next_{0};
     int shelf_height_ = 0;
