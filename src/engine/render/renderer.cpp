@@ -46,8 +46,7 @@ Region Renderer::draw(DrawList list, Pixels size) {
     if (still_.update(shown_, unchanged, damage, screen))
         make_still_picture(screen);
     batch_.draw_into(*target_);
-    for (const Rect& area : damage.rects())
-        redraw(area, still_.count(), shown_.footprints.size());
+    redraw(damage.rects(), still_.count(), shown_.footprints.size());
     batch_.flush();
     for (const Rect& rect : damage.rects())
         unpresented_.add(rect);
@@ -63,7 +62,7 @@ void Renderer::draw_into_window(DrawList list, Pixels window) {
     batch_.draw_into_window(window);
     // The first picture waits for every shader variant that it needs.
     batch_.blend_everything();
-    redraw(screen, 0, shown_.footprints.size());
+    redraw({screen}, 0, shown_.footprints.size());
     batch_.flush();
 }
 
@@ -71,20 +70,29 @@ void Renderer::make_still_picture(const Rect& screen) {
     if (!still_picture_ || still_picture_->texture.size() != target_->texture.size())
         still_picture_.emplace(target_->texture.size());
     batch_.draw_into(*still_picture_);
-    redraw(screen, 0, still_.count());
+    redraw({screen}, 0, still_.count());
 }
 
-void Renderer::redraw(const Rect& area, std::size_t kept, std::size_t end) {
-    std::size_t first = kept;
+void Renderer::redraw(const std::vector<Rect>& areas, std::size_t kept, std::size_t end) {
+    // The areas do not overlap, so all of them are laid before anything is drawn on them: copying makes the rasteriser
+    // finish what it was given, which it then does once a frame, not once an area.
+    std::vector<std::size_t> firsts;
+    for (const Rect& area : areas)
+        firsts.push_back(lay(area, kept, end));
+    for (std::size_t a = 0; a < areas.size(); ++a)
+        for (std::size_t i = firsts[a]; i < end; ++i)
+            if (!shown_.footprints[i].touched.overlap(areas[a]).empty())
+                painter_.draw(shown_.list.commands[i], scale_, shown_.footprints[i].clip.overlap(areas[a]));
+}
+
+std::size_t Renderer::lay(const Rect& area, std::size_t kept, std::size_t end) {
     if (const auto cover = cover_of(shown_, area, end); cover && *cover >= kept)
-        first = *cover;
-    else if (kept > 0)
+        return *cover;
+    if (kept > 0)
         batch_.copy_in(*still_picture_, area);
     else
         batch_.clear(area, shown_.list.background);
-    for (std::size_t i = first; i < end; ++i)
-        if (!shown_.footprints[i].touched.overlap(area).empty())
-            painter_.draw(shown_.list.commands[i], scale_, shown_.footprints[i].clip.overlap(area));
+    return kept;
 }
 
 Region Renderer::present(Pixels window, int buffer_age) {
