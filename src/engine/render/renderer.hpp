@@ -27,7 +27,8 @@ public:
 
 private:
     void make_still_picture(const Rect& screen);
-    /// Draws the commands from `kept` to `end` over areas that do not overlap, on the still picture of the first `kept`.
+    /// Draws the commands from `kept` to `end` over areas that do not overlap, on the still picture of the first
+    /// `kept`.
     void redraw(const std::vector<Rect>& areas, std::size_t kept, std::size_t end);
     /// Lays what an area is drawn on, and gives the first command to draw on it.
     std::size_t lay(const Rect& area, std::size_t kept, std::size_t end);
