@@ -15,8 +15,12 @@ constexpr float skin_samples_per_pixel = 2;
 } // namespace
 
 Pixels size(Pixels file, std::size_t level) {
+    if (level == 0)
+        return file;
+    // Odd sides are no powers of two: the rasteriser compiles a variant of a program for textures whose sides are, so
+    // a ball that rolls into a smaller copy would wait for one.
     const float scale = std::exp2(-0.5f * static_cast<float>(level));
-    return glm::max(Pixels(glm::round(Vec2(file) * scale)), 1);
+    return Pixels(glm::round(Vec2(file) * scale)) | 1;
 }
 
 std::size_t level(Pixels file, Vec2 pixels) {

@@ -244,7 +244,7 @@ TEST_F(Drawing, ReleasesTexturesThatLeftTheScreen) {
 TEST_F(Drawing, UploadsOnlyTheCopyThatASpriteIsFirstDrawnWith) {
     const Sprite* stripes = sprite({256, 256}, [](int x, int) { return x % 4 == 0 ? white : black; });
     draw({quad({{0, 0}, {62, 62}}, white, stripes)});
-    EXPECT_EQ(renderer.texture_bytes(), 32 * 32 * sizeof(Bitmap::Pixel)); // for 31 on the screen
+    EXPECT_EQ(renderer.texture_bytes(), 33 * 33 * sizeof(Bitmap::Pixel)); // an odd side, for 31 on the screen
 }
 
 // A sprite that is only drawn small keeps only its small copy, and shows as before when it is drawn large again.
@@ -253,10 +253,9 @@ TEST_F(Drawing, ReleasesTheCopiesOfASpriteThatAreNoLongerDrawn) {
     const auto at_size = [&](float size) { return std::vector{quad({{0, 0}, {size, size}}, white, stripes)}; };
     draw(at_size(512));
     const Bitmap large = picture;
-    const std::size_t full = renderer.texture_bytes();
     for (int frame = 0; frame < 2 * 60 * 60; ++frame)
         draw(at_size(62 + frame % 2));
-    EXPECT_EQ(renderer.texture_bytes(), full / 64); // 32 pixels square, for 31 on the screen
+    EXPECT_EQ(renderer.texture_bytes(), 33 * 33 * sizeof(Bitmap::Pixel)); // an odd side, for 31 on the screen
     draw(at_size(512));
     EXPECT_EQ(greatest_difference(picture, large), 0);
 }
