@@ -1,5 +1,6 @@
 #include "engine/render/renderer.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -76,9 +77,8 @@ void Renderer::make_still_picture(const Rect& screen) {
 void Renderer::redraw(const std::vector<Rect>& areas, std::size_t kept, std::size_t end) {
     // The areas do not overlap, so all of them are laid before anything is drawn on them: copying makes the rasteriser
     // finish what it was given, which it then does once a frame, not once an area.
-    std::vector<std::size_t> firsts;
-    for (const Rect& area : areas)
-        firsts.push_back(lay(area, kept, end));
+    std::vector<std::size_t> firsts(areas.size());
+    std::ranges::transform(areas, firsts.begin(), [&](const Rect& area) { return lay(area, kept, end); });
     for (std::size_t a = 0; a < areas.size(); ++a)
         for (std::size_t i = firsts[a]; i < end; ++i)
             if (!shown_.footprints[i].touched.overlap(areas[a]).empty())
