@@ -38,6 +38,12 @@ private:
     Pixels size_;
 };
 
+/// The rasteriser compiles a variant of a program for textures whose sides are powers of two, so textures that are
+/// made at a size of the game's own choosing get odd sides, and one variant draws them all.
+inline Pixels odd_sides(Pixels size) {
+    return size | 1;
+}
+
 /// Lets a texture be drawn into.
 class Framebuffer : public Object {
 public:

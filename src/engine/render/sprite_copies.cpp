@@ -1,5 +1,7 @@
 #include "engine/render/sprite_copies.hpp"
 
+#include "engine/render/gl.hpp"
+
 #include <cmath>
 #include <numbers>
 
@@ -17,10 +19,9 @@ constexpr float skin_samples_per_pixel = 2;
 Pixels size(Pixels file, std::size_t level) {
     if (level == 0)
         return file;
-    // Odd sides are no powers of two: the rasteriser compiles a variant of a program for textures whose sides are, so
-    // a ball that rolls into a smaller copy would wait for one.
+    // A ball that rolled into a copy whose sides are powers of two would wait for a new variant of its program.
     const float scale = std::exp2(-0.5f * static_cast<float>(level));
-    return Pixels(glm::round(Vec2(file) * scale)) | 1;
+    return gl::odd_sides(Pixels(glm::round(Vec2(file) * scale)));
 }
 
 std::size_t level(Pixels file, Vec2 pixels) {
@@ -29,6 +30,10 @@ std::size_t level(Pixels file, Vec2 pixels) {
            glm::all(glm::greaterThanEqual(Vec2(size(file, level + 1)), pixels * least_texels_per_pixel)))
         ++level;
     return level;
+}
+
+Pixels fitting(Pixels file, Vec2 pixels) {
+    return size(file, level(file, pixels));
 }
 
 std::optional<Shown> shown(const DrawMesh& mesh, Vec2 scale) {

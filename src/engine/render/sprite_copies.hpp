@@ -16,6 +16,8 @@ inline constexpr std::size_t most = 9; // down to a sixteenth of the file's widt
 Pixels size(Pixels file, std::size_t level);
 /// The copy for the covered part of a sprite, drawn `pixels` large.
 std::size_t level(Pixels file, Vec2 pixels);
+/// The size of that copy.
+Pixels fitting(Pixels file, Vec2 pixels);
 
 /// The sprite that a command draws, and how many pixels its covered part takes. Of nine slices that is at the scale of
 /// the first triangle, a corner's.

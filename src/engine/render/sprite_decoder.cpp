@@ -27,15 +27,14 @@ void SpriteDecoder::work_ahead(const DrawList& list, Vec2 scale) {
         const auto shown = sprite_copies::shown(command, scale);
         if (!shown || ahead_.contains(shown->sprite))
             continue;
-        ahead_[shown->sprite] = tasks
-                                    .emplace_back([shown] {
-                                        const PictureFile file(shown->sprite->file);
-                                        const auto fit = [&](Pixels size) {
-                                            return sprite_copies::size(size, sprite_copies::level(size, shown->pixels));
-                                        };
-                                        return Decoded{decode(*shown->sprite, file, fit), file.size()};
-                                    })
-                                    .get_future();
+        ahead_[shown->sprite] =
+            tasks
+                .emplace_back([shown] {
+                    const PictureFile file(shown->sprite->file);
+                    const auto fit = [&](Pixels size) { return sprite_copies::fitting(size, shown->pixels); };
+                    return Decoded{decode(*shown->sprite, file, fit), file.size()};
+                })
+                .get_future();
     }
     worker_ = std::jthread([tasks = std::move(tasks)]() mutable {
         for (auto& task : tasks)

@@ -31,7 +31,7 @@ const gl::Texture& SpriteTextures::texture(const Sprite& sprite, Vec2 pixels) {
     Entry& entry = entries_[&sprite];
     const auto fit = [&](Pixels file) {
         entry.size = file;
-        return sprite_copies::size(file, sprite_copies::level(file, pixels));
+        return sprite_copies::fitting(file, pixels);
     };
     std::optional<Bitmap> read;
     if (entry.size == Pixels(0)) // which copy it needs is known once the file is read

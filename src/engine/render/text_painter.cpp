@@ -9,10 +9,10 @@ namespace engine {
 
 namespace {
 
-// The atlas' side is odd: no power of two, as the pictures' copies seldom are, so that the rasteriser draws letters and
-// pictures with one variant of one program, and the first picture waits for one compilation fewer.
+// The atlas has odd sides, as the pictures' copies do, so that letters and pictures are drawn with one variant of one
+// program, and the first picture waits for one compilation fewer.
 constexpr float atlas_side_per_scale = 1500; // pixels, for one pixel to a canvas unit
-constexpr int least_atlas_side = 1001;
+constexpr int least_atlas_side = 1000;
 constexpr float steps_per_pixel = 4;   // of a glyph's size, its outline and its place in the line
 constexpr float greatest_size = 320;   // pixels; larger letters are magnified
 constexpr float least_size = 8;        // pixels; smaller letters are reduced
@@ -59,7 +59,7 @@ void TextPainter::draw(const DrawText& text, Vec2 scale, float opacity, const Re
     if (!atlas_) {
         // Its letters are as large as the screen makes them.
         const auto side = static_cast<int>(std::lround(atlas_side_per_scale * scale.y));
-        atlas_.emplace(Pixels(std::max(side | 1, least_atlas_side)), gl::Texture::Filter::Smooth);
+        atlas_.emplace(gl::odd_sides(Pixels(std::max(side, least_atlas_side))), gl::Texture::Filter::Smooth);
     }
     batch_.use({.shader = Shader::Picture, .texture = &*atlas_, .scissor = scissor});
 
