@@ -47,7 +47,7 @@ Game::Game(const Options& options) : driven_(options.driven) {
     add_storage(options);
     add_device(options);
     if (!driven_)
-        services_.add<Mixer, LateMixer>();
+        sound_ = &services_.add<Mixer, LateMixer>();
 
     const float height = canvas_width * static_cast<float>(options.height) / static_cast<float>(options.width);
     desktop_ = &services_.add<Host, desktop::DesktopHost>();
@@ -92,6 +92,11 @@ void Game::frame() {
     world().step();
     save_files().commit();
     storage_notice_.update();
+}
+
+void Game::on_screen() {
+    if (sound_)
+        sound_->load_soon();
 }
 
 bool Game::may_close() {

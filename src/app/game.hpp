@@ -8,6 +8,10 @@ namespace desktop {
 class DesktopHost;
 }
 
+namespace engine {
+class LateMixer;
+}
+
 namespace app {
 
 /// One run of the game, without a window: its services, its host and its first scene, which loads in the first frame.
@@ -20,6 +24,8 @@ public:
 
     /// Runs one frame, and commits what it stored.
     void frame();
+    /// The first picture is on the screen: what the game needs later loads now.
+    void on_screen();
     /// Whether the game may close now that it is asked to. While its progress cannot be stored it may not until the
     /// player has been told what would be lost: it takes back the request and asks on the host's quit sheet.
     bool may_close();
@@ -32,6 +38,7 @@ private:
 
     engine::Services services_;
     desktop::DesktopHost* desktop_ = nullptr;
+    engine::LateMixer* sound_ = nullptr; ///< none in a driven run
     StorageNotice storage_notice_;
     bool driven_;
 };

@@ -1,11 +1,14 @@
 #include "app/game.hpp"
 #include "engine/core/device.hpp"
 #include "engine/package/resources.hpp"
+#include "engine/render/driver_ahead.hpp"
 #include "engine/render/sprite_decoder.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/window/frame_pacer.hpp"
 #include "engine/window/window.hpp"
 
+#include <future>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -50,6 +53,25 @@ void work_ahead(const DrawList& list, Pixels window) {
     service<SpriteDecoder>().work_ahead(list, Vec2(std::min(ratio.x, ratio.y)));
 }
 
+/// The game, and what watches its templates from its first frame.
+struct Started {
+    explicit Started(const app::Options& options) : game(options) {}
+
+    app::Game game;
+    TemplateWatch templates;
+};
+
+/// Builds the game and makes its first frame, and begins decoding that frame's pictures at the window's scale. That
+/// takes about as long as opening the window and compiling what the first picture is drawn with, so it is done on
+/// another thread meanwhile. The first frame plays no sound, and nothing of it touches the window.
+std::unique_ptr<Started> start(const app::Options& options) {
+    auto started = std::make_unique<Started>(options);
+    device().open_url = Window::open_url;
+    started->game.frame();
+    work_ahead(world().draw(), {options.width, options.height});
+    return started;
+}
+
 void play(app::Game& game, Window& window) {
     FramePacer pacer(FramePacer::Clock::now());
     while (!closing(game, window)) {
@@ -69,19 +91,25 @@ void play(app::Game& game, Window& window) {
 
 int main(int argc, char** argv) {
     try {
+        set_heap_for_textures();
+        load_driver_ahead();
         const app::Options options = app::parse_options(argc, argv, false);
-        app::Game game(options);
-        TemplateWatch templates;
-        device().open_url = Window::open_url;
-        // Opening the window takes about as long as decoding the first frame's pictures.
-        game.frame();
-        work_ahead(world().draw(), {options.width, options.height});
-        Window window("Baize", {options.width, options.height});
-        window.show(world().draw());
+        std::future<std::unique_ptr<Started>> starting = std::async(std::launch::async, start, std::cref(options));
+        std::unique_ptr<Started> started;
+        std::optional<Window> window;
+        try {
+            window.emplace("Baize", Pixels(options.width, options.height));
+        } catch (...) {
+            starting.get(); // what keeps the game from starting is told first
+            throw;
+        }
+        started = starting.get();
+        window->show(world().draw());
+        started->game.on_screen();
         if (const Sprite* icon = resources().sprite("Boot/icon"))
-            window.set_icon(*icon);
-        play(game, window);
-        return templates.broken ? 1 : 0;
+            window->set_icon(*icon);
+        play(started->game, *window);
+        return started->templates.broken ? 1 : 0;
     } catch (const std::exception& fault) {
         fmt::print(stderr, "baize: {}\n", fault.what());
         return 1;

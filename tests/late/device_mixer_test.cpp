@@ -70,12 +70,13 @@ TEST(DeviceMixer, KeepsTrackOfVoicesWithAndWithoutADevice) {
     }
 }
 
-// The game's mixer loads the sound library as it starts, but opens the device only for the first clip, and then plays
-// through it.
+// The game's mixer loads the sound library once its first picture is up, but opens the device only for the first
+// clip, and then plays through it.
 TEST(LateMixer, OpensTheDeviceForTheFirstClip) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     test::Stage stage;
     LateMixer mixer;
+    mixer.load_soon();
     mixer.set_volume(0, 0.5f);
     EXPECT_FALSE(mixer.playing(0));
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);

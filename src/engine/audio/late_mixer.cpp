@@ -3,6 +3,8 @@
 #include "engine/core/late_library.hpp"
 #include "engine/core/log.hpp"
 
+#include <chrono>
+
 namespace engine {
 
 namespace {
@@ -13,7 +15,12 @@ LateMixer::MakeMixer* load_sound_library() {
 
 } // namespace
 
-LateMixer::LateMixer() : loading_(std::async(std::launch::async, load_sound_library)) {}
+LateMixer::LateMixer() : loading_(std::async(std::launch::deferred, load_sound_library)) {}
+
+void LateMixer::load_soon() {
+    if (loading_.valid() && loading_.wait_for(std::chrono::seconds(0)) == std::future_status::deferred)
+        loading_ = std::async(std::launch::async, load_sound_library);
+}
 
 Mixer& LateMixer::device() {
     if (loading_.valid()) {

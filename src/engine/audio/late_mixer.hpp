@@ -7,14 +7,16 @@
 
 namespace engine {
 
-/// The mixer that sounds, from the sound library, which is loaded on another thread as the game starts so that the
-/// first picture does not wait for it. The device is opened for the first clip. Without the library or a sound device
-/// the game is silent.
+/// The mixer that sounds, from the sound library, which is loaded on another thread once the first picture is up, so
+/// that the picture does not wait for it. The device is opened for the first clip; a clip before the library was
+/// begun loads it there. Without the library or a sound device the game is silent.
 class LateMixer : public Mixer {
 public:
     using MakeMixer = Mixer*();
 
     LateMixer();
+    /// Begins loading the library on another thread.
+    void load_soon();
 
     Voice play(const std::string& clip, float volume, bool loop) override { return device().play(clip, volume, loop); }
     // Until the first clip, no voice can be playing, and there is nothing to ask the device.

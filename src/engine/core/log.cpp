@@ -1,7 +1,9 @@
 #include "engine/core/log.hpp"
 
 #include <array>
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace engine::log {
@@ -9,7 +11,10 @@ namespace engine::log {
 namespace {
 
 constexpr std::array level_names{"info", "warning", "warning", "error"};
-Level threshold = Level::Warning;
+
+// Threads write, and listeners come and go on others. A listener may write in turn.
+std::recursive_mutex guard;
+std::atomic<Level> threshold = Level::Warning;
 std::vector<Listener*> listeners;
 
 } // namespace
@@ -19,6 +24,7 @@ void set_threshold(Level least_shown) {
 }
 
 void write(Level level, std::string_view message) {
+    const std::scoped_lock lock(guard);
     for (Listener* listener : listeners)
         listener->hear_(level, message);
     if (level >= threshold)
@@ -27,10 +33,12 @@ void write(Level level, std::string_view message) {
 }
 
 Listener::Listener(std::function<void(Level, std::string_view)> hear) : hear_(std::move(hear)) {
+    const std::scoped_lock lock(guard);
     listeners.push_back(this);
 }
 
 Listener::~Listener() {
+    const std::scoped_lock lock(guard);
     std::erase(listeners, this);
 }
 

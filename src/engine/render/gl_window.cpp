@@ -2,17 +2,16 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/muted_errors.hpp"
+#include "engine/render/driver_ahead.hpp"
 #include "engine/render/loaded_library.hpp"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <SDL.h>
 #include <fmt/core.h>
-#include <link.h>
 #include <malloc.h>
 
 #include <utility>
-#include <vector>
 
 namespace engine {
 
@@ -24,27 +23,20 @@ bool fell_back_on_no_display() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
 }
 
-/// The graphics drivers lose memory each time that they are unloaded, so they stay until the process ends.
-void keep_drivers_loaded() {
-    std::vector<std::string> libraries;
-    dl_iterate_phdr(
-        [](dl_phdr_info* library, std::size_t, void* names) {
-            static_cast<std::vector<std::string>*>(names)->push_back(library->dlpi_name);
-            return 0;
-        },
-        &libraries);
-    for (const std::string& library : libraries)
-        for (const char* driver : {"_dri.so", "libEGL", "libGLX"})
-            if (library.find(driver) != std::string::npos)
-                dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-}
-
 template <typename Function>
 Function* egl_function(const char* name) {
     return loaded_function<Function>("libEGL.so.1", name);
 }
 
 } // namespace
+
+// Left to itself, the heap takes large blocks from its pools once one has been freed, and the rasteriser's threads keep
+// pools of their own: the game grew with every trip to the table and back. Large blocks are mapped and given back, and
+// the threads share one pool.
+void set_heap_for_textures() {
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_ARENA_MAX, 1);
+}
 
 GlWindow::Video::Video(bool offscreen) : offscreen_(offscreen) {
     if (offscreen) {
@@ -76,17 +68,14 @@ GlWindow::GlWindow(const char* title, Pixels size) : video_(false) {
 }
 
 void GlWindow::open(const char* title, Pixels size, unsigned flags) {
-    // Textures live in the heap when there is no graphics card. Left to itself, the heap takes large blocks from its
-    // pools once one has been freed, and the rasteriser's threads keep pools of their own: the game grew with every
-    // trip to the table and back. Large blocks are mapped and given back, and the threads share one pool.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    mallopt(M_ARENA_MAX, 1);
+    set_heap_for_textures();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
+    wait_for_driver(); // SDL loads it with the window, and two threads should not start it at once
     window_ = {SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 flags | SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN),
                SDL_DestroyWindow};

@@ -10,6 +10,10 @@ struct SDL_Window;
 
 namespace engine {
 
+/// Textures live in the heap when there is no graphics card, and this sets the heap for them. A window does it as it
+/// opens, but a thread that has already taken memory keeps a pool of its own, so a program with threads does it first.
+void set_heap_for_textures();
+
 /// An SDL window with a current OpenGL ES 2 context. What keeps it from opening is thrown as one clear line.
 class GlWindow {
 public:

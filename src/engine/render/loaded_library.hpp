@@ -28,4 +28,7 @@ inline bool lists_extension(std::string_view extensions, std::string_view name) 
     return false;
 }
 
+/// The graphics drivers lose memory each time that they are unloaded, so those loaded stay until the process ends.
+void keep_drivers_loaded();
+
 } // namespace engine

@@ -58,6 +58,9 @@ Bitmap PictureFile::decode(Pixels into, bool premultiplied) const {
 Bitmap PictureFile::decode_webp(Pixels into, bool premultiplied) const {
     WebPDecoderConfig config;
     WebPInitDecoderConfig(&config);
+    // A second thread filters what the first has decoded: the same pixels, and the loading window's picture took a
+    // third less time on two cores.
+    config.options.use_threads = 1;
     if (into != size_) {
         config.options.use_scaling = 1;
         config.options.scaled_width = into.x;

@@ -60,11 +60,26 @@ void Renderer::draw_into_window(DrawList list, Pixels window) {
     shown_ = placed(std::move(list), scale_, screen);
     textures_.retain(shown_.list);
     target_.reset();
+    begin_first_picture(window);
+    redraw({screen}, 0, shown_.footprints.size());
+    batch_.flush();
+}
+
+void Renderer::compile_for_window(Pixels window) {
+    // A transparent picture over one pixel, of a texture such as the pictures and the letters have.
+    const Pixels side = gl::odd_sides(Pixels(2));
+    const gl::Texture sample(side, gl::Texture::Filter::Smooth, Bitmap(side).pixels.data());
+    begin_first_picture(window);
+    batch_.use({.shader = Shader::Picture, .texture = &sample, .scissor = {Vec2(0), Vec2(1)}});
+    const auto corner = [](float x, float y) { return Vertex{{x, y}, {x, y}, {0, 0, 0, 0}}; };
+    batch_.add_quad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
+    batch_.flush();
+}
+
+void Renderer::begin_first_picture(Pixels window) {
     batch_.draw_into_window(window);
     // The first picture waits for every shader variant that it needs.
     batch_.blend_everything();
-    redraw({screen}, 0, shown_.footprints.size());
-    batch_.flush();
 }
 
 void Renderer::make_still_picture(const Rect& screen) {

@@ -17,6 +17,9 @@ public:
     /// Draws straight into a window of the canvas' shape, for a first picture that should not wait for a copy. It keeps
     /// no picture, so the next draw starts afresh and is presented whole.
     void draw_into_window(DrawList list, Pixels window);
+    /// Has the rasteriser compile now what that first picture needs, by drawing nothing with it: the game can get
+    /// ready meanwhile.
+    void compile_for_window(Pixels window);
 
     /// Copies the picture into the middle of a black window. `buffer_age` tells how many presents ago the window's
     /// buffer was last given a picture, 0 when that is unknown: a window that keeps its pixels gets only what changed.
@@ -26,6 +29,7 @@ public:
     std::size_t texture_bytes() const { return textures_.bytes(); }
 
 private:
+    void begin_first_picture(Pixels window);
     void make_still_picture(const Rect& screen);
     /// Draws the commands from `kept` to `end` over areas that do not overlap, on the still picture of the first
     /// `kept`.

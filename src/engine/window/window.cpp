@@ -30,6 +30,10 @@ Window::Window(const char* title, Pixels size) : window_(title, size) {
     SDL_SetWindowMinimumSize(window_.handle(), least_size.x, least_size.y);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    // The first frame is drawn straight into the window, and the game can get ready while that is compiled.
+    Pixels room;
+    SDL_GL_GetDrawableSize(window_.handle(), &room.x, &room.y);
+    renderer_.compile_for_window(room);
 }
 
 void Window::set_icon(const Sprite& icon) {
