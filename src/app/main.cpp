@@ -92,8 +92,8 @@ void play(app::Game& game, Window& window) {
 int main(int argc, char** argv) {
     try {
         set_heap_for_textures();
-        load_driver_ahead();
         const app::Options options = app::parse_options(argc, argv, false);
+        load_driver_ahead();
         std::future<std::unique_ptr<Started>> starting = std::async(std::launch::async, start, std::cref(options));
         std::unique_ptr<Started> started;
         std::optional<Window> window;
