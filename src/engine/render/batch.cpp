@@ -39,8 +39,8 @@ void Batch::add_quad(const Vertex& a, const Vertex& b, const Vertex& c, const Ve
 }
 
 void Batch::copy(const gl::Texture& texture, const Rect& place, const Rect& scissor) {
-    // As a picture in white, so that no program of its own has to be compiled before the first frame shows.
-    use({.shader = Shader::Picture, .texture = &texture, .blended = false, .scissor = scissor});
+    // Without a tint to multiply by, the rasteriser runs less for each pixel.
+    use({.shader = Shader::Copy, .texture = &texture, .blended = false, .scissor = scissor});
     const auto corner = [&](float x, float y) { return Vertex{place.point({x, y}), {x, 1 - y}}; };
     add_quad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
 }
