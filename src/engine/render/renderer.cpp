@@ -9,6 +9,9 @@ namespace {
 
 /// How many buffers a window may cycle through and still be given only what changed.
 constexpr std::size_t most_buffers = 4;
+/// The window system copies this many pixels in about the time that bringing one more rectangle to the screen takes:
+/// each is a request that is waited for.
+constexpr float shown_pixels_per_rect = 65536;
 
 /// Leaves out what lies under a cover of the whole screen, so that its moving does no damage.
 PlacedList placed(DrawList list, Vec2 scale, const Rect& screen) {
@@ -124,9 +127,12 @@ Region Renderer::present(Pixels window, int buffer_age) {
         for (std::size_t i = 0; i < age; ++i)
             for (const Rect& rect : presented_[i].rects())
                 missing.add({rect.min + Vec2(corner), rect.max + Vec2(corner)});
-        for (const Rect& rect : missing.rects())
+        // Only the missing pixels are copied; the window is asked to show fewer, larger rectangles that hold them.
+        copied = Region(shown_pixels_per_rect);
+        for (const Rect& rect : missing.rects()) {
             batch_.copy(target_->texture, place, rect);
-        copied = std::move(missing);
+            copied.add(rect);
+        }
     }
     batch_.flush();
     return copied;
