@@ -119,7 +119,7 @@ Region Renderer::present(Pixels window, int buffer_age) {
     if (!known) {
         if (size != window)
             batch_.clear(whole, {0, 0, 0, 1});
-        batch_.copy(target_->texture, place, whole);
+        batch_.present(*target_, corner, whole);
         copied.add(whole);
     } else {
         // The window lacks what the last `age` presents brought. Damage is counted from the picture's bottom left.
@@ -130,7 +130,7 @@ Region Renderer::present(Pixels window, int buffer_age) {
         // Only the missing pixels are copied; the window is asked to show fewer, larger rectangles that hold them.
         copied = Region(shown_pixels_per_rect);
         for (const Rect& rect : missing.rects()) {
-            batch_.copy(target_->texture, place, rect);
+            batch_.present(*target_, corner, rect);
             copied.add(rect);
         }
     }

@@ -159,7 +159,10 @@ TEST_F(Drawing, RedrawsOnlyWhatChanged) {
     EXPECT_TRUE(draw({quad({{0, 0}, {90, 90}}, red), quad(canvas, blue)}).rects().empty()) << "it moved unseen";
 }
 
+// Blending into a picture laid out blue first, the rasteriser rounds a shape's pixels otherwise by where a redrawn part
+// cuts it: a few layers may then differ by two.
 TEST_F(Drawing, GivesAfterAnyChangesWhatAFullRedrawGives) {
+    constexpr int rounding = 2;
     std::mt19937 dice(7);
     const auto up_to = [&](float most) { return std::uniform_real_distribution<float>(0, most)(dice); };
     const Sprite* coin = resources().sprite("Balls/icon_3");
@@ -198,7 +201,7 @@ TEST_F(Drawing, GivesAfterAnyChangesWhatAFullRedrawGives) {
         draw(commands);
         afresh.draw({canvas.max, white}, screen);
         afresh.draw({canvas.max, black, commands}, screen);
-        ASSERT_LE(greatest_difference(picture, afresh.picture()), 1) << "frame " << frame;
+        ASSERT_LE(greatest_difference(picture, afresh.picture()), rounding) << "frame " << frame;
     }
 }
 
