@@ -1,5 +1,7 @@
 #include "engine/render/renderer.hpp"
 
+#include "engine/render/draw_order.hpp"
+
 #include <algorithm>
 #include <utility>
 
@@ -82,10 +84,15 @@ void Renderer::redraw(const std::vector<Rect>& areas, std::size_t kept, std::siz
     // finish what it was given, which it then does once a frame, not once an area.
     std::vector<std::size_t> firsts(areas.size());
     std::ranges::transform(areas, firsts.begin(), [&](const Rect& area) { return lay(area, kept, end); });
-    for (std::size_t a = 0; a < areas.size(); ++a)
+    std::vector<std::size_t> drawn;
+    for (std::size_t a = 0; a < areas.size(); ++a) {
+        drawn.clear();
         for (std::size_t i = firsts[a]; i < end; ++i)
             if (!shown_.footprints[i].touched.overlap(areas[a]).empty())
-                painter_.draw(shown_.list.commands[i], scale_, shown_.footprints[i].clip.overlap(areas[a]));
+                drawn.push_back(i);
+        for (const std::size_t i : batched_order(shown_, drawn, areas[a]))
+            painter_.draw(shown_.list.commands[i], scale_, shown_.footprints[i].clip.overlap(areas[a]));
+    }
 }
 
 std::size_t Renderer::lay(const Rect& area, std::size_t kept, std::size_t end) {
