@@ -16,8 +16,10 @@ std::optional<std::size_t> cover_of(const PlacedList& frame, const Rect& rect, s
 /// A part of the screen, as a few rectangles that do not overlap.
 class Region {
 public:
-    /// Redrawing this many pixels costs about as much as going through the commands for one more rectangle.
-    static constexpr float drawn_pixels_per_rect = 4096;
+    /// Redrawing this many pixels costs about as much as going through the commands for one more rectangle: the pixels
+    /// that joining adds are mostly copied from the still layer and into the window, while each rectangle draws each
+    /// ball and shadow in it once more.
+    static constexpr float drawn_pixels_per_rect = 16384;
 
     /// Two rectangles are joined when the pixels that joining adds are fewer than `pixels_per_rect`.
     Region() = default;
