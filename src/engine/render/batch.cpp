@@ -1,6 +1,6 @@
 #include "engine/render/batch.hpp"
 
-#include <GLES2/gl2.h>
+#include <GLES3/gl3.h>
 
 namespace engine {
 
@@ -39,10 +39,34 @@ void Batch::add_quad(const Vertex& a, const Vertex& b, const Vertex& c, const Ve
 }
 
 void Batch::copy(const gl::Texture& texture, const Rect& place, const Rect& scissor) {
-    // As a picture in white, so that no program of its own has to be compiled before the first frame shows.
-    use({.shader = Shader::Picture, .texture = &texture, .blended = false, .scissor = scissor});
+    // Without a tint to multiply by, the rasteriser runs less for each pixel.
+    use({.shader = Shader::Copy, .texture = &texture, .blended = false, .scissor = scissor});
     const auto corner = [&](float x, float y) { return Vertex{place.point({x, y}), {x, 1 - y}}; };
     add_quad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
+}
+
+void Batch::present(const Target& picture, Pixels corner, const Rect& part) {
+    const Pixels size = picture.texture.size();
+    const Rect place{corner, corner + size};
+    if (!blits_)
+        blits_ = gl::can_blit();
+    if (!*blits_) {
+        copy(picture.texture, place, part);
+        return;
+    }
+    flush();
+    const Rect shown = part.overlap(place);
+    if (shown.empty())
+        return;
+    // The picture has its top row first and the window its bottom row: turned upside down twice, the copy is plain.
+    const Pixels low(shown.min), high(shown.max);
+    const Pixels from = low - corner, to = high - corner;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer.id());
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(from.x, size.y - from.y, to.x, size.y - to.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
 void Batch::copy_in(const Target& picture, const Rect& area) {

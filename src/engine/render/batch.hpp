@@ -23,7 +23,7 @@ struct Material {
 
 /// A picture that can be drawn into. Like every texture, it has its top row first.
 struct Target {
-    explicit Target(Pixels size) : texture(size, gl::Texture::Filter::Nearest), framebuffer(texture) {}
+    explicit Target(Pixels size) : texture(gl::Texture::picture(size)), framebuffer(texture) {}
 
     gl::Texture texture;
     gl::Framebuffer framebuffer;
@@ -45,6 +45,9 @@ public:
     void add_quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     /// Copies what `scissor` shows of a texture that lies over `place`.
     void copy(const gl::Texture& texture, const Rect& place, const Rect& scissor);
+    /// Brings what `part` of the window shows of a picture whose bottom left lies at `corner`: as a plain copy of
+    /// memory where the context copies between framebuffers and the picture is laid out as the window, else drawn.
+    void present(const Target& picture, Pixels corner, const Rect& part);
     /// Copies a part of a picture of the same size into the one drawn into, as it is: far cheaper than drawing it.
     /// Not for the window.
     void copy_in(const Target& picture, const Rect& area);
@@ -58,6 +61,7 @@ private:
     void use_program();
 
     std::map<Shader, gl::Program> programs_; ///< compiled on first use
+    std::optional<bool> blits_;              ///< known once the window is first given a picture
     Material material_;
     std::vector<Vertex> vertices_;
     Vec2 size_{1};

@@ -4,16 +4,14 @@ namespace engine {
 
 namespace {
 
-/// Redrawing this many pixels costs about as much as going through the commands for one more rectangle.
-constexpr float pixels_per_rect = 4096;
 /// How many commands in a row may vanish before those after them are no longer recognised.
 constexpr std::size_t longest_gap = 96;
 
-bool worth_joining(const Rect& a, const Rect& b) {
-    return !a.overlap(b).empty() || area(a.joined(b)) <= area(a) + area(b) + pixels_per_rect;
-}
-
 } // namespace
+
+bool Region::worth_joining(const Rect& a, const Rect& b) const {
+    return !a.overlap(b).empty() || area(a.joined(b)) <= area(a) + area(b) + pixels_per_rect_;
+}
 
 std::optional<std::size_t> cover_of(const PlacedList& frame, const Rect& rect, std::size_t end) {
     for (std::size_t i = end; i-- > 0;)

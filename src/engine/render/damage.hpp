@@ -16,11 +16,23 @@ std::optional<std::size_t> cover_of(const PlacedList& frame, const Rect& rect, s
 /// A part of the screen, as a few rectangles that do not overlap.
 class Region {
 public:
+    /// Redrawing this many pixels costs about as much as going through the commands for one more rectangle: the pixels
+    /// that joining adds are mostly copied from the still layer and into the window, while each rectangle draws each
+    /// ball and shadow in it once more.
+    static constexpr float drawn_pixels_per_rect = 16384;
+
+    /// Two rectangles are joined when the pixels that joining adds are fewer than `pixels_per_rect`.
+    Region() = default;
+    explicit Region(float pixels_per_rect) : pixels_per_rect_(pixels_per_rect) {}
+
     /// May take in more than is asked, to keep the rectangles few.
     void add(Rect rect);
     const std::vector<Rect>& rects() const { return rects_; }
 
 private:
+    bool worth_joining(const Rect& a, const Rect& b) const;
+
+    float pixels_per_rect_ = drawn_pixels_per_rect;
     std::vector<Rect> rects_;
 };
 

@@ -28,13 +28,22 @@ public:
     /// Red, green, blue and opacity, as a bitmap's pixels.
     Texture(Pixels size, Filter filter, const Bitmap::Pixel* pixels = nullptr);
     explicit Texture(const Bitmap& bitmap) : Texture(bitmap.size, Filter::Smooth, bitmap.pixels.data()) {}
+    /// A picture to draw into. Its texels are blue first where the driver can draw into such a texture: windows
+    /// mostly keep their pixels so, and a picture laid out as its window is copied into it as plain memory. The
+    /// software rasteriser also draws into it for less.
+    static Texture picture(Pixels size);
     ~Texture();
 
     Pixels size() const { return size_; }
+    /// Not into a picture.
     void write(Pixels corner, const Bitmap& pixels);
     Bitmap read() const;
 
 private:
+    enum class Layout { Rgba, Bgra };
+
+    Texture(Pixels size, Layout layout);
+
     Pixels size_;
 };
 
@@ -50,6 +59,9 @@ public:
     explicit Framebuffer(const Texture& texture);
     ~Framebuffer();
 };
+
+/// Whether the current context copies between framebuffers (OpenGL ES 3).
+bool can_blit();
 
 /// Its attributes are `position`, `uv` and `colour`, in that order.
 class Program : public Object {

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.hpp"
 
+#include "engine/render/draw_order.hpp"
+
 #include <algorithm>
 #include <utility>
 
@@ -9,6 +11,9 @@ namespace {
 
 /// How many buffers a window may cycle through and still be given only what changed.
 constexpr std::size_t most_buffers = 4;
+/// The window system copies this many pixels in about the time that bringing one more rectangle to the screen takes:
+/// each is a request that is waited for.
+constexpr float shown_pixels_per_rect = 65536;
 
 /// Leaves out what lies under a cover of the whole screen, so that its moving does no damage.
 PlacedList placed(DrawList list, Vec2 scale, const Rect& screen) {
@@ -94,10 +99,15 @@ void Renderer::redraw(const std::vector<Rect>& areas, std::size_t kept, std::siz
     // finish what it was given, which it then does once a frame, not once an area.
     std::vector<std::size_t> firsts(areas.size());
     std::ranges::transform(areas, firsts.begin(), [&](const Rect& area) { return lay(area, kept, end); });
-    for (std::size_t a = 0; a < areas.size(); ++a)
+    std::vector<std::size_t> drawn;
+    for (std::size_t a = 0; a < areas.size(); ++a) {
+        drawn.clear();
         for (std::size_t i = firsts[a]; i < end; ++i)
             if (!shown_.footprints[i].touched.overlap(areas[a]).empty())
-                painter_.draw(shown_.list.commands[i], scale_, shown_.footprints[i].clip.overlap(areas[a]));
+                drawn.push_back(i);
+        for (const std::size_t i : batched_order(shown_, drawn, areas[a]))
+            painter_.draw(shown_.list.commands[i], scale_, shown_.footprints[i].clip.overlap(areas[a]));
+    }
 }
 
 std::size_t Renderer::lay(const Rect& area, std::size_t kept, std::size_t end) {
@@ -131,7 +141,7 @@ Region Renderer::present(Pixels window, int buffer_age) {
     if (!known) {
         if (size != window)
             batch_.clear(whole, {0, 0, 0, 1});
-        batch_.copy(target_->texture, place, whole);
+        batch_.present(*target_, corner, whole);
         copied.add(whole);
     } else {
         // The window lacks what the last `age` presents brought. Damage is counted from the picture's bottom left.
@@ -139,9 +149,12 @@ Region Renderer::present(Pixels window, int buffer_age) {
         for (std::size_t i = 0; i < age; ++i)
             for (const Rect& rect : presented_[i].rects())
                 missing.add({rect.min + Vec2(corner), rect.max + Vec2(corner)});
-        for (const Rect& rect : missing.rects())
-            batch_.copy(target_->texture, place, rect);
-        copied = std::move(missing);
+        // Only the missing pixels are copied; the window is asked to show fewer, larger rectangles that hold them.
+        copied = Region(shown_pixels_per_rect);
+        for (const Rect& rect : missing.rects()) {
+            batch_.present(*target_, corner, rect);
+            copied.add(rect);
+        }
     }
     batch_.flush();
     return copied;

@@ -23,7 +23,7 @@ public:
 
     /// Copies the picture into the middle of a black window. `buffer_age` tells how many presents ago the window's
     /// buffer was last given a picture, 0 when that is unknown: a window that keeps its pixels gets only what changed.
-    /// Gives what it copied, in the window's pixels from its bottom left.
+    /// Gives what the window is to show, all that was copied in a few rectangles, in its pixels from its bottom left.
     Region present(Pixels window, int buffer_age = 0);
     Bitmap picture() const { return target_->texture.read(); }
     std::size_t texture_bytes() const { return textures_.bytes(); }

@@ -76,6 +76,7 @@ const char* body(Shader shader) {
     case Shader::Picture: return "void main() { gl_FragColor = texture2D(picture, place) * tint; }";
     case Shader::GreyPicture: return grey_picture;
     case Shader::Ball: return ball;
+    case Shader::Copy: return "void main() { gl_FragColor = texture2D(picture, place); }";
     }
     return "";
 }

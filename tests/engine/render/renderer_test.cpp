@@ -3,6 +3,7 @@
 #include "engine/scene/graphic.hpp"
 #include "engine/storage/files.hpp"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <random>
 
@@ -158,7 +159,10 @@ TEST_F(Drawing, RedrawsOnlyWhatChanged) {
     EXPECT_TRUE(draw({quad({{0, 0}, {90, 90}}, red), quad(canvas, blue)}).rects().empty()) << "it moved unseen";
 }
 
+// Blending into a picture laid out blue first, the rasteriser rounds a shape's pixels otherwise by where a redrawn part
+// cuts it: a few layers may then differ by two.
 TEST_F(Drawing, GivesAfterAnyChangesWhatAFullRedrawGives) {
+    constexpr int rounding = 2;
     std::mt19937 dice(7);
     const auto up_to = [&](float most) { return std::uniform_real_distribution<float>(0, most)(dice); };
     const Sprite* coin = resources().sprite("Balls/icon_3");
@@ -197,7 +201,7 @@ TEST_F(Drawing, GivesAfterAnyChangesWhatAFullRedrawGives) {
         draw(commands);
         afresh.draw({canvas.max, white}, screen);
         afresh.draw({canvas.max, black, commands}, screen);
-        ASSERT_LE(greatest_difference(picture, afresh.picture()), 1) << "frame " << frame;
+        ASSERT_LE(greatest_difference(picture, afresh.picture()), rounding) << "frame " << frame;
     }
 }
 
@@ -213,6 +217,29 @@ TEST(Presenting, KeepsTheWindowAsThePictureWhileOnlyPartsAreCopied) {
         commands[1] = quad({{10.f + 90 * frame, 10.f + 40 * frame}, {40.f + 90 * frame, 40.f + 40 * frame}}, red);
         commands[2].opacity = frame % 2 ? 1 : 0.5f;
     }
+}
+
+// Each rectangle that the window is asked to show costs a request that is waited for, so close ones go as one; what
+// was copied must all be among them.
+TEST(Presenting, AsksTheWindowToShowAllThatChangedInFewerRectangles) {
+    Services services;
+    Offscreen window(screen);
+    const auto scene = [](float shift) {
+        std::vector commands{quad(canvas, green)};
+        for (const Vec2 corner : {Vec2(20, 20), Vec2(560, 20), Vec2(20, 280), Vec2(560, 280)})
+            commands.push_back(quad({corner + shift, corner + shift + 40.f}, red));
+        return commands;
+    };
+    window.renderer().draw({canvas.max, black, scene(0)}, screen);
+    window.present();
+    const Region redrawn = window.renderer().draw({canvas.max, black, scene(8)}, screen);
+    const Region shown = window.present();
+    ASSERT_GT(redrawn.rects().size(), 1u);
+    EXPECT_LT(shown.rects().size(), redrawn.rects().size());
+    for (const Rect& rect : redrawn.rects())
+        EXPECT_TRUE(std::ranges::any_of(shown.rects(), [&](const Rect& whole) { return whole.overlap(rect) == rect; }))
+            << "a redrawn part is not shown";
+    EXPECT_EQ(greatest_difference(window.shown(), window.renderer().picture()), 0);
 }
 
 // A first picture drawn straight into the window is the one that the picture would have been, but for a step of
