@@ -1,11 +1,11 @@
 #include "engine/render/gl.hpp"
 
+#include "engine/render/loaded_library.hpp"
+
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
-#include <algorithm>
 #include <cstdio>
 #include <fmt/core.h>
-#include <string_view>
 
 namespace engine::gl {
 
@@ -33,22 +33,10 @@ void set_filter(Texture::Filter filter) {
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
 }
 
-bool lists_extension(std::string_view name) {
-    const auto* listed = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (!listed)
-        return false;
-    for (std::string_view rest = listed; !rest.empty();) {
-        const std::size_t end = std::min(rest.find(' '), rest.size());
-        if (rest.substr(0, end) == name)
-            return true;
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    return false;
-}
-
 /// Whether a texture laid out blue first can be drawn into: a driver may offer it for reading only.
 bool draws_into_bgra() {
-    if (!lists_extension("GL_EXT_texture_format_BGRA8888"))
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!extensions || !lists_extension(extensions, "GL_EXT_texture_format_BGRA8888"))
         return false;
     const GLuint former = bound_framebuffer();
     GLuint texture = 0, framebuffer = 0;
