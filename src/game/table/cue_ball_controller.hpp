@@ -170,6 +170,8 @@ private:
     void aim(Vec3 direction);
 
     void draw_cue_line(engine::Line& line, Vec3 direction, float distance) const;
+    /// Every line of the prediction is drawn through here, which keeps it on the cloth.
+    static void draw_guide(engine::Line& line, Vec3 from, Vec3 to);
     void show_markers(bool legal) const;
     void show_target_lines(bool shown) const;
     bool is_legal_target(int number) const;

@@ -40,7 +40,7 @@ void CueBallController::CheckBallCanInHole(Vec3 vec3_shootDir, float fNowShootAn
     const Vec3 way = flat_direction(vec3_endPosition - vec3_hitPosition);
     const auto stop = physics::space().cast(ball, m_fCueRadiusForSphereCast, way, no_pot_run, forceLayerMask);
     vec3_collisionPos = ball + way * (stop ? stop->distance : open_line_length);
-    line_aiPreiction->points = {ball, vec3_collisionPos};
+    draw_guide(*line_aiPreiction, ball, vec3_collisionPos);
     const bool blocked = stop && object_ball_number(*stop->collider) != 0;
     if (blocked || !bCanShootInHoleBall || !leads_into_pocket(ball, way))
         return;

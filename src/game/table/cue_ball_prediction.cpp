@@ -64,7 +64,7 @@ void CueBallController::drawBilliardBallLine(Vec3 target) {
     const float stretch = 3 * m_fCueRadius + (fullness + 0.5f) * state().m_nTotalLineLength;
     vec3_hitPosition = target;
     vec3_endPosition = target + flat(target - ghost) * stretch;
-    line_billiardball->points = {target + flat_direction(target - ghost) * m_fCueRadius, vec3_endPosition};
+    draw_guide(*line_billiardball, target + flat_direction(target - ghost) * m_fCueRadius, vec3_endPosition);
 
     // The cue ball's line tells only to which side it will leave, so it never turns by more than 45 degrees.
     const float cut = turn_between(target - position(), target - ghost);
@@ -73,7 +73,7 @@ void CueBallController::drawBilliardBallLine(Vec3 target) {
     Vec3 away = turned(onward, swerve);
     if (const float bend = GetThreePointAngle(position(), ghost, ghost + away); bend < 90 || bend > 270)
         away = turned(onward, -swerve);
-    line_afterShoot->points = {ghost + normalised(away) * m_fCueRadius, ghost + away};
+    draw_guide(*line_afterShoot, ghost + normalised(away) * m_fCueRadius, ghost + away);
 }
 
 void CueBallController::targetLineRemakeByAI(Vec3 targetVec3, bool bIsAiSearch) {
@@ -99,7 +99,13 @@ void CueBallController::draw_cue_line(engine::Line& line, Vec3 direction, float 
     // From the cue ball's rim to the ghost's; nothing where the two overlap.
     const float length = std::max(distance - 2 * m_fCueRadius, 0.f);
     const Vec3 rim = position() + direction * m_fCueRadius;
-    line.points = {rim, rim + direction * length};
+    draw_guide(line, rim, rim + direction * length);
+}
+
+void CueBallController::draw_guide(engine::Line& line, Vec3 from, Vec3 to) {
+    // A line that would reach beyond the cushions or into a pocket ends where the cloth does.
+    const auto [start, end] = cloth_part(from, to);
+    line.points = {start, end};
 }
 
 void CueBallController::show_markers(bool legal) const {

@@ -4,6 +4,7 @@
 #include "game/prelude.hpp"
 
 #include <array>
+#include <span>
 
 /// The measures of the table and the geometry that all of table play shares. The cloth lies in the x-z plane with
 /// y up; on the screen x runs right and z up.
@@ -61,5 +62,11 @@ Vec3 turned(Vec3 vector, float degrees);
 float turn_between(Vec3 from, Vec3 to);
 /// The nearest place at which a ball lies on the cloth.
 Vec3 on_cloth(Vec3 point);
+/// Where the cloth ends, side by side anticlockwise on the screen: the faces of the cushions from nose to nose, and
+/// the mouths of the pockets from nose to nose. The cloth lies to the left of each side.
+std::span<const physics::Segment> cloth_edge();
+/// The part of the straight line from one point to another that lies on the cloth. Where none of it does, both ends
+/// are the place of the cloth nearest to the first point.
+std::array<Vec3, 2> cloth_part(Vec3 from, Vec3 to);
 
 } // namespace game
