@@ -12,7 +12,8 @@ namespace engine {
 
 namespace {
 
-constexpr std::uintmax_t largest_file = 1 << 20; // bytes; a deployment's settings take a few hundred
+// A deployment's settings take a few hundred bytes.
+constexpr std::uintmax_t largest_mib = 1, largest_file = largest_mib << 20;
 
 bool larger_than(const std::filesystem::path& file, std::uintmax_t bytes) {
     std::error_code unknown;
@@ -49,7 +50,7 @@ Json parse_quietly(const std::string& text) {
 Settings::Settings(const std::filesystem::path& file) try {
     const auto bytes = read_file(file, largest_file);
     if (!bytes && larger_than(file, largest_file))
-        throw std::runtime_error("it is larger than 1 MiB, which no settings need");
+        throw std::runtime_error(fmt::format("it is larger than {} MiB, which no settings need", largest_mib));
     if (!bytes)
         throw std::runtime_error("it cannot be read; check the path given to --config");
     if (!is_utf8(*bytes))
