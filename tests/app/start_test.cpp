@@ -37,6 +37,9 @@ TEST(Start, WhatKeepsTheGameFromStartingIsOneClearLineAndAFailure) {
     replace_file(folder.path() / "number.json", R"({"app_key": 5})");
     replace_file(folder.path() / "plain.json", R"({"redeem_service": "http://example.org"})");
     replace_file(folder.path() / "twice.json", R"({"app_key": "0123secret", "app_key": "0123secret"})");
+    replace_file(folder.path() / "large.json",
+                 fmt::format(R"({{"app_key": "0123secret{}"}})", std::string(1 << 20, ' ')));
+    replace_file(folder.path() / "latin.json", "{\"app_key\": \"caf\xE9 0123secret\"}");
     const FolderLock first_copy(folder.path() / "taken");
     fs::create_directory(folder.path() / "read-only");
     fs::permissions(folder.path() / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
@@ -58,6 +61,8 @@ TEST(Start, WhatKeepsTheGameFromStartingIsOneClearLineAndAFailure) {
         {"--config number.json", "number.json: 'app_key' must be a text"},
         {"--config plain.json", "plain.json: 'redeem_service' must be like https:"},
         {"--config twice.json", "twice.json: 'app_key' is given twice"},
+        {"--config large.json", "large.json: it is larger than 1 MiB"},
+        {"--config latin.json", "latin.json: it is not UTF-8 text"},
         {"--data-dir cut.json/below", "the data folder cut.json/below cannot be used"},
         {"--data-dir taken", "already running on the data folder taken"},
         {"--data-dir read-only", "the data folder read-only cannot be used (it is read-only)"}};

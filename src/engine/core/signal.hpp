@@ -45,9 +45,29 @@ public:
     }
 
     void emit(Arguments... arguments) const {
+        if (holds_ > 0) {
+            missed_ = true;
+            return;
+        }
         for (const Listener& listener : std::vector(listeners_))
             log::contain([&] { listener.call(arguments...); });
     }
+
+    /// While it lives, the listeners hear nothing; when it goes, they hear once of all that was emitted meanwhile.
+    class Hold {
+    public:
+        explicit Hold(const Signal& signal) : signal_(signal) { ++signal_.holds_; }
+        ~Hold() {
+            if (--signal_.holds_ == 0 && std::exchange(signal_.missed_, false))
+                signal_.emit();
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        const Signal& signal_;
+    };
+    [[nodiscard]] Hold held() const requires(sizeof...(Arguments) == 0) { return Hold(*this); }
 
 private:
     struct Listener {
@@ -55,6 +75,8 @@ private:
         std::function<void(Arguments...)> call;
     };
     std::vector<Listener> listeners_;
+    mutable int holds_ = 0;
+    mutable bool missed_ = false;
 };
 
 } // namespace engine

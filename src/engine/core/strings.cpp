@@ -9,8 +9,8 @@ namespace {
 constexpr std::string_view white_space = " \t\r\n";
 constexpr char32_t replacement_character = 0xFFFD;
 
-/// Takes one character off the front of `text`.
-char32_t take_character(std::string_view& text) {
+/// Takes one character off the front of `text`; none for bytes that are not UTF-8.
+std::optional<char32_t> take_character(std::string_view& text) {
     constexpr char32_t least_of_length[] = {0, 0, 0x80, 0x800, 0x10000};
     const auto lead = static_cast<unsigned char>(text.front());
     text.remove_prefix(1);
@@ -18,15 +18,17 @@ char32_t take_character(std::string_view& text) {
     if (length == 0)
         return lead;
     if (length == 1 || length > 4)
-        return replacement_character;
+        return std::nullopt;
     char32_t code = lead & (0x7Fu >> length);
     for (int i = 1; i < length; ++i, text.remove_prefix(1)) {
         if (text.empty() || (text.front() & 0xC0) != 0x80)
-            return replacement_character;
+            return std::nullopt;
         code = code << 6 | (text.front() & 0x3F);
     }
     const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code < least_of_length[length] || code > 0x10FFFF || surrogate ? replacement_character : code;
+    if (code < least_of_length[length] || code > 0x10FFFF || surrogate)
+        return std::nullopt;
+    return code;
 }
 
 } // namespace
@@ -67,8 +69,15 @@ std::string lower_case(std::string_view text) {
 std::u32string decode_utf8(std::string_view text) {
     std::u32string decoded;
     while (!text.empty())
-        decoded += take_character(text);
+        decoded += take_character(text).value_or(replacement_character);
     return decoded;
+}
+
+bool is_utf8(std::string_view text) {
+    while (!text.empty())
+        if (!take_character(text))
+            return false;
+    return true;
 }
 
 std::string encode_utf8(std::u32string_view text) {

@@ -21,6 +21,7 @@ std::string lower_case(std::string_view text);
 
 /// Bytes that are not UTF-8 become U+FFFD.
 std::u32string decode_utf8(std::string_view text);
+bool is_utf8(std::string_view text);
 std::string encode_utf8(std::u32string_view text);
 
 /// The number that the whole text spells, with a point and perhaps a minus sign.

@@ -1,6 +1,7 @@
 #include "engine/net/settings.hpp"
 
 #include "engine/core/json.hpp"
+#include "engine/core/strings.hpp"
 #include "engine/net/web_library.hpp"
 #include "engine/storage/files.hpp"
 
@@ -10,6 +11,15 @@
 namespace engine {
 
 namespace {
+
+// A deployment's settings take a few hundred bytes.
+constexpr std::uintmax_t largest_mib = 1, largest_file = largest_mib << 20;
+
+bool larger_than(const std::filesystem::path& file, std::uintmax_t bytes) {
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(file, unknown);
+    return !unknown && size > bytes;
+}
 
 bool is_loopback(const std::string& host) {
     in_addr address{};
@@ -38,9 +48,13 @@ Json parse_quietly(const std::string& text) {
 } // namespace
 
 Settings::Settings(const std::filesystem::path& file) try {
-    const auto bytes = read_file(file);
+    const auto bytes = read_file(file, largest_file);
+    if (!bytes && larger_than(file, largest_file))
+        throw std::runtime_error(fmt::format("it is larger than {} MiB, which no settings need", largest_mib));
     if (!bytes)
         throw std::runtime_error("it cannot be read; check the path given to --config");
+    if (!is_utf8(*bytes))
+        throw std::runtime_error("it is not UTF-8 text");
     const Json all = parse_quietly(*bytes);
     if (!all.is_object())
         throw std::runtime_error("it must be one JSON object of texts");

@@ -56,21 +56,32 @@ public:
     }
     std::size_t frames() const { return (bytes_.size() - header_bytes) / frame_bytes(); }
 
-    /// Against its predecessor's checksum, whatever the state of that one.
+    /// Against what its predecessor's checksum was when it was written: either the one stored, which damage to that
+    /// frame's page leaves as it was, or the one that its page sums to, which damage to the stored one leaves.
     bool frame_whole(std::size_t frame) const {
         const std::size_t at = frame_at(frame);
-        const Checksum before =
-            stored_checksum(bytes_, frame == 0 ? header_checksum_at : frame_at(frame - 1) + frame_checksum_at);
-        const Checksum summed = sum(at + frame_header_bytes, page_size(), sum(at, frame_summed_bytes, before));
-        return big_end_first(bytes_, at + page_number_at) != 0 &&
-               bytes_.substr(at + frame_salts_at, salts_bytes) == bytes_.substr(salts_at, salts_bytes) &&
-               summed == stored_checksum(bytes_, at + frame_checksum_at);
+        const auto sums_to = [&](Checksum before) {
+            return summed(frame, before) == stored_checksum(bytes_, at + frame_checksum_at);
+        };
+        const bool runs_on =
+            sums_to(checksum_before(frame)) || (frame > 0 && sums_to(summed(frame - 1, checksum_before(frame - 1))));
+        return runs_on && big_end_first(bytes_, at + page_number_at) != 0 &&
+               bytes_.substr(at + frame_salts_at, salts_bytes) == bytes_.substr(salts_at, salts_bytes);
     }
     bool ends_commit(std::size_t frame) const { return big_end_first(bytes_, frame_at(frame) + store_size_at) != 0; }
 
 private:
     std::size_t frame_bytes() const { return frame_header_bytes + page_size(); }
     std::size_t frame_at(std::size_t frame) const { return header_bytes + frame * frame_bytes(); }
+
+    /// The stored checksum that a frame's own runs on from: the header's for the first.
+    Checksum checksum_before(std::size_t frame) const {
+        return stored_checksum(bytes_, frame == 0 ? header_checksum_at : frame_at(frame - 1) + frame_checksum_at);
+    }
+    Checksum summed(std::size_t frame, Checksum before) const {
+        const std::size_t at = frame_at(frame);
+        return sum(at + frame_header_bytes, page_size(), sum(at, frame_summed_bytes, before));
+    }
 
     Checksum sum(std::size_t at, std::size_t length, Checksum running) const {
         for (std::size_t i = at; i + 8 <= at + length; i += 8) {

@@ -19,6 +19,7 @@ namespace {
 constexpr double watchdog_seconds = 7;
 constexpr int http_ok = 200;
 constexpr int prompt_font_size = 55;
+constexpr std::size_t largest_reply = 64 << 10; ///< bytes; a real one lists a few grants in some hundred
 
 enum RedeemPropType { Gold = 0, Bill = 6, Diamonds = 17 };
 enum RedeemResult { NoContact = RedeemReply::no_contact, Redeemed = 0, InvalidCode = 1, SpentCode = 3 };
@@ -34,6 +35,8 @@ void RedeemGrant::pay() const {
 }
 
 std::optional<RedeemReply> read_redeem_reply(const std::string& body) try {
+    if (body.size() > largest_reply)
+        return std::nullopt;
     const Json json = engine::parse_json(body);
     RedeemReply reply{engine::integer_in(json.at("code")), {}};
     if (reply.code != Redeemed)
@@ -54,6 +57,8 @@ namespace {
 void grant_redeemed(const RedeemReply& reply) {
     if (HallUIManager* lobby = HallUIManager::Instance())
         lobby->showPromptWithTitle(text_of("100472"), text_of("100473"), true, prompt_font_size);
+    // The counters, and the venue's markers with them, are brought up to date once for the whole reply.
+    const auto once = state().hooks.currencies_changed.held();
     std::ranges::for_each(reply.grants, &RedeemGrant::pay);
 }
 

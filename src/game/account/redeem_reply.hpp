@@ -22,7 +22,8 @@ struct RedeemReply {
     std::vector<RedeemGrant> grants;
 };
 
-/// None for a reply that cannot be read. An amount that is negative or no whole number is left out.
+/// None for a reply that cannot be read, or that is far larger than any that the service sends. An amount that is
+/// negative or no whole number is left out.
 std::optional<RedeemReply> read_redeem_reply(const std::string& body);
 
 } // namespace game

@@ -27,8 +27,12 @@ TEST(Random, WholeNumbersCoverTheirRangeButNotItsEnd) {
     EXPECT_EQ(random.integer(4, 4), 4);
 }
 
-TEST(Strings, BrokenUtf8BecomesReplacementCharacters) {
+TEST(Strings, BrokenUtf8IsToldAndBecomesReplacementCharacters) {
     EXPECT_EQ(encode_utf8(decode_utf8("a台球🎱")), "a台球🎱");
+    EXPECT_TRUE(is_utf8("a台球🎱\uFFFD"));
+    // Cut short, overlong, a surrogate, past the last character, a byte that no character starts with.
+    for (const char* broken : {"a\xE5\x8F", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"})
+        EXPECT_FALSE(is_utf8(broken)) << broken;
     EXPECT_EQ(decode_utf8("\xE5\x8F"
                           "a\xC0\x80\xFF"),
               U"\uFFFDa\uFFFD\uFFFD");

@@ -91,6 +91,26 @@ TEST_F(Lifecycle, EverythingDiesWithItsOwnerAtTheEndOfTheFrame) {
     EXPECT_THROW(owner->object(), std::logic_error);
 }
 
+TEST_F(Lifecycle, AHeldSignalIsHeardOnceWhenTheLastHoldGoesAndOnlyIfItWasEmitted) {
+    const Ref<Diarist> owner = diarist();
+    Signal<> signal;
+    signal(owner.get(), [] { note("heard"); });
+    {
+        const auto outer = signal.held();
+        {
+            const auto inner = signal.held();
+            signal.emit();
+            signal.emit();
+        }
+        signal.emit();
+        EXPECT_THAT(read_diary(), ElementsAre());
+    }
+    EXPECT_THAT(read_diary(), ElementsAre("heard"));
+    { const auto quiet = signal.held(); }
+    signal.emit();
+    EXPECT_THAT(read_diary(), ElementsAre("heard"));
+}
+
 TEST_F(Lifecycle, RoutinesAwaitEachOtherInGameTime) {
     Diarist& owner = diarist();
     world().time_scale = 2;

@@ -223,14 +223,15 @@ TEST_F(Storage, TheSaveFilesGoBackWithTheStoreToItsLastGoodCopy) {
 }
 
 TEST_F(Storage, ADamagedLogIsKeptAsideIntactAndWhatCanBeReadOfItIsUsed) {
-    constexpr std::size_t page = 4096, header = 32, frame_header = 24;
+    constexpr std::ptrdiff_t page = 4096, header = 32, frame_header = 24, checksum = 16;
     const fs::path log = database.string() + "-wal";
     const struct {
         const char* where;
-        std::size_t at;
+        std::ptrdiff_t at; ///< where negative, from the end
     } flips[]{{"the log's header", 20},
               {"a frame's header", header + frame_header + page + 9},
-              {"a page", header + frame_header + 100}};
+              {"a page", header + frame_header + 100},
+              {"the next-to-last frame's checksum", -2 * (frame_header + page) + checksum}};
     for (const auto& flip : flips) {
         SCOPED_TRACE(flip.where);
         fs::remove_all(folder);
@@ -243,7 +244,8 @@ TEST_F(Storage, ADamagedLogIsKeptAsideIntactAndWhatCanBeReadOfItIsUsed) {
             raise(SIGKILL);
         })));
         std::string bytes = *read_file(log);
-        bytes[flip.at] = static_cast<char>(bytes[flip.at] ^ 0x10);
+        char& flipped = bytes[static_cast<std::size_t>(flip.at < 0 ? std::ssize(bytes) + flip.at : flip.at)];
+        flipped = static_cast<char>(flipped ^ 0x10);
         replace_file(log, bytes);
         const long warned = logged.count("-wal is damaged");
 

@@ -1,6 +1,7 @@
 #include "game/state/define_data.hpp"
 #include "game/state/language_manager.hpp"
 #include "play/account/account.hpp"
+#include "support/file_opens.hpp"
 #include "support/loopback_server.hpp"
 #include "support/settings_file.hpp"
 
@@ -16,6 +17,14 @@ void open_and_type(test::Account& play, std::string_view code) {
     play("tap HallUIManager.btn_myGetCode");
     play("wait 0.5");
     play.fill("DialogGetCode.input_inputField", code);
+}
+
+/// A reply that grants one gold that many times.
+std::string gold_one_by_one(int grants) {
+    engine::Json data = engine::Json::array();
+    for (int i = 0; i < grants; ++i)
+        data.push_back({{"propType", 0}, {"sendCnt", 1}});
+    return engine::json_text({{"code", 0}, {"data", data}});
 }
 
 struct Redeem : testing::Test {
@@ -56,7 +65,8 @@ TEST_F(Redeem, EveryFailureHasItsPromptAndLeavesTheDialogOpen) {
         {{"<html>"}, "100477"},
         {{R"({"code":0,"data":[{"propType":0,"sendCnt":50)"}, "100477"},
         {{R"({"code":0,"data":[{"propType":0,"sendCnt":50},{"propType":0}]})"}, "100477"},
-        {{R"({"code":0,"data":[{"propType":0,"sendCnt":50}]})", 200, true}, "100477"}};
+        {{R"({"code":0,"data":[{"propType":0,"sendCnt":50}]})", 200, true}, "100477"},
+        {{gold_one_by_one(150'000)}, "100477"}};
     open_and_type(play, "GIFT");
     const long gold = play.gold();
     for (const auto& [reply, text_id] : cases) {
@@ -65,6 +75,24 @@ TEST_F(Redeem, EveryFailureHasItsPromptAndLeavesTheDialogOpen) {
         EXPECT_EQ(play.take_prompt(), text_of(text_id)) << reply.body;
     }
     EXPECT_EQ(play.gold(), gold);
+}
+
+// The lobby's counters and the venue's markers, which read the venue's file, are brought up to date once a reply.
+TEST_F(Redeem, AReplyOfManyGrantsIsGrantedAsCheaplyAsOneOfOne) {
+    test::FileOpens venue_reads(play.data_folder() / "BallRoom.json");
+    const auto venue_reads_for = [&](int grants) {
+        server.answer(path, {gold_one_by_one(grants)});
+        open_and_type(play, "GIFT");
+        venue_reads.taken();
+        play("tap DialogGetCode.btn_getCode");
+        EXPECT_EQ(play.take_prompt(), text_of("100473"));
+        play.until_lobby(); // which greets the player again while the new player's package is not taken
+        return venue_reads.taken();
+    };
+    const long gold = play.gold();
+    const long for_one = venue_reads_for(1);
+    EXPECT_EQ(venue_reads_for(2000), for_one);
+    EXPECT_EQ(play.gold(), gold + 2001);
 }
 
 // The watchdog has told the player that the service could not be reached, but the service has spent the code.
