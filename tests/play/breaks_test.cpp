@@ -17,7 +17,9 @@ TEST_P(Breaks, SeldomPotTheEightAndMostlyPotABall) {
     EXPECT_LE(figures.black_potted, breaks * 6 / 100) << setup.name;
     EXPECT_GE(figures.object_potted, breaks * 55 / 100) << setup.name;
     EXPECT_LE(figures.object_potted, breaks * 97 / 100) << setup.name;
-    EXPECT_LE(figures.cue_potted, breaks * 20 / 100) << setup.name;
+    // From some places the cue ball's way back off the rack leads into a pocket one break in five or six (16 to 19 %
+    // of 2,000 in the bench), and 150 breaks scatter about that by three points either way.
+    EXPECT_LE(figures.cue_potted, breaks * 25 / 100) << setup.name;
     EXPECT_GE(figures.balls_cushioned, breaks * 8) << setup.name;
 }
 

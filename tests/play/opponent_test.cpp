@@ -134,6 +134,24 @@ TEST_F(Opponent, LinesUpAStraightPotWithBallInHand) {
     EXPECT_EQ(cue().m_nPlayerAimBallID, target);
 }
 
+TEST_F(Opponent, KeepsTheCueBallOnThePotLineWhenItPushesItClear) {
+    enter(5);
+    // The line into the corner pocket runs some 40 degrees off the table's axes.
+    hand_over({{target, -4, -2}}, true);
+    const Vec3 ball = rack().position_of(target);
+    const Vec3 line = flat(cue().m_holeCheckPos[5]->position() - ball);
+    int pushed = 0;
+    for (int search = 0; search < 200; ++search) {
+        ASSERT_EQ(cue().CheckSuitCueBallPosition(), target);
+        const Vec3 behind = ball - cue().position();
+        ASSERT_NEAR(turn_between(behind, line), 0, 0.01) << "search " << search;
+        // Unpushed, the cue ball lies a whole number of radii behind the ball.
+        const float radii = glm::length(behind) / ball_radius;
+        pushed += std::abs(radii - std::round(radii)) > 0.01f;
+    }
+    EXPECT_GT(pushed, 5);
+}
+
 TEST_F(Opponent, AlwaysPutsTheCueBallOnTheClothAndClear) {
     enter(3);
     state().playersHaveHitTypes = false;

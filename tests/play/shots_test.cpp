@@ -41,6 +41,57 @@ TEST_F(Shots, AnObjectBallLeavesAlongItsDrawnLine) {
     }
 }
 
+/// A half-ball cut at pull 0.3, the cue ball 1.2 behind the object ball, played the same way at each heading.
+class TurnedCut : public Shots {
+protected:
+    /// Where the cue ball runs, as turns from the shot's line: as it leaves the object ball, and once the cloth has
+    /// had a quarter of a second to bend its path.
+    std::pair<float, float> cue_ball_path(float heading, float height) {
+        const Vec2 way = engine::heading(heading);
+        const Vec3 shot{way.x, 0, way.y};
+        const Vec3 across = left_of(shot) * ball_radius;
+        const Vec3 first = middle - shot * (lead / 2), second = middle + shot * (lead / 2) + across;
+        play.enter_cleared(GameModeFreePractice);
+        play("place 0 {} {}", first.x, first.z);
+        play("place 1 {} {}", second.x, second.z);
+        play("shoot {} 0.3 0 {}", heading, height);
+        run_until([&] { return velocity_of(play.ball(1)) != Vec3(0); });
+        const float leaving = turn_between(shot, velocity_of(play.ball(0)));
+        play("wait 0.25");
+        return {leaving, turn_between(shot, velocity_of(play.ball(0)))};
+    }
+
+    static constexpr Vec3 middle{0, ball_height, -0.4f};
+    static constexpr float lead = 1.2f;
+};
+
+TEST_F(TurnedCut, PlaysTheSameWhicheverWayItPoints) {
+    struct Case {
+        const char* name;
+        float height; // on the spin disc
+        std::pair<float, float> along_the_table;
+    };
+    const Case cases[]{
+        {"stun", 0, {83.50f, 83.50f}}, {"follow", 1, {82.86f, 58.39f}}, {"draw", -1, {111.63f, 135.77f}}};
+    struct Heading {
+        float degrees;
+        double within;
+    };
+    // Along the table's axes the shots play as they always have. Between them the places of the balls round so that
+    // at 23, 66, 151, 252 and 335 degrees the cut comes out a hair under 30 degrees.
+    constexpr double as_ever = 0.01, alike = 0.5;
+    constexpr Heading headings[]{{0, as_ever}, {90, as_ever}, {180, as_ever}, {270, as_ever}, {23, alike},
+                                 {45, alike},  {66, alike},   {135, alike},   {151, alike},   {212, alike},
+                                 {252, alike}, {301, alike},  {335, alike}};
+    for (const auto& [name, height, expected] : cases) {
+        for (const auto& [heading, within] : headings) {
+            const auto [leaving, later] = cue_ball_path(heading, height);
+            EXPECT_NEAR(leaving, expected.first, within) << name << " at " << heading << " degrees";
+            EXPECT_NEAR(later, expected.second, within) << name << " at " << heading << " degrees, later";
+        }
+    }
+}
+
 TEST_F(Shots, TopSpinFollowsAndBottomSpinDraws) {
     const auto run_after_contact = [&](float height) {
         play.enter_cleared(GameModeFreePractice);

@@ -22,6 +22,15 @@ struct StopShare {
 };
 /// How much of its speed along the shot a cue ball loses on its first ball, by the angle of the cut.
 constexpr StopShare stop_shares[]{{6, 0.8f}, {10, 0.7f}, {20, 0.65f}, {30, 0.6f}, {50, 0.5f}, {360, 0.45f}};
+/// A cut is read to a hundredth of a degree to find its row. The places of the balls carry rounding of some
+/// hundred-thousandths of a degree, which would otherwise put a half-ball hit (30 degrees) in one row or the next by
+/// the way the shot points.
+constexpr float steps_per_degree = 100;
+
+const StopShare& stop_share(float cut) {
+    const float read = std::round(cut * steps_per_degree) / steps_per_degree;
+    return *std::ranges::upper_bound(stop_shares, read, {}, &StopShare::below_degrees);
+}
 
 void play_click(float speed) {
     AudioManager::Instance()->playBallCollusionSound(speed > hard_click_speed     ? Sound::AudioCollusionBall0
@@ -29,9 +38,10 @@ void play_click(float speed) {
                                                                                   : Sound::AudioCollusionBall2);
 }
 
-/// The part of `loss` that slows each component of `velocity` and speeds up none.
-Vec3 only_slowing(Vec3 loss, Vec3 velocity) {
-    return glm::mix(loss, Vec3(0), glm::lessThan(loss * velocity, Vec3(0)));
+/// The loss along the shot's line, or none when the ball already runs against it on that line. Judged on the table's
+/// x and z one by one, it would play a shot differently for each way that the shot points.
+Vec3 unless_running_back(Vec3 loss, Vec3 velocity) {
+    return glm::dot(loss, velocity) < 0 ? Vec3(0) : loss;
 }
 
 } // namespace
@@ -94,8 +104,7 @@ void FreezeYPosition::on_contact_exit(physics::Collider& other) {
         match.m_fLowShotPercent = draw_spent;
         myRigid->set_velocity(velocity - onward);
     } else if (stop_due) {
-        const auto row = std::ranges::upper_bound(stop_shares, cut, {}, &StopShare::below_degrees);
-        myRigid->set_velocity(velocity - only_slowing(onward * row->share, velocity));
+        myRigid->set_velocity(velocity - unless_running_back(onward * stop_share(cut).share, velocity));
     }
 }
 

@@ -20,7 +20,8 @@ constexpr float ample_room = 1.8f;
 constexpr float spare_room = 0.4f;
 
 constexpr int most_pushes = 3;
-/// A push away from a ball that the cue ball would touch: a share of the clearance, and a drawn jitter on x and z.
+/// A push away from a ball that the cue ball would touch, along their line of centres: a share of the clearance,
+/// and a drawn jitter.
 constexpr float push_share = 0.1f;
 constexpr float least_jitter = 0.1f, most_jitter = 0.3f;
 
@@ -94,9 +95,12 @@ bool CueBallController::CheckIsToCloseToOtherBall(Vec3& vec3_cuePos) const {
         if (touched == ball_count)
             return false;
         log::info("与其他球重叠，不移动");
+        const Vec3 away = normalised(script_spawn->position_of(touched) - vec3_cuePos);
+        // The jitter is drawn for x and z, and goes as far as it would go on them, but along the line: pushed on
+        // x and z one by one, a place behind a ball would leave its line to the pocket, more so the further that
+        // line is from the table's axes.
         const Vec3 jitter{dice().real(least_jitter, most_jitter), 0, dice().real(least_jitter, most_jitter)};
-        vec3_cuePos -=
-            normalised(script_spawn->position_of(touched) - vec3_cuePos) * (push_share * ball_clearance + jitter);
+        vec3_cuePos -= away * glm::length(away * (push_share * ball_clearance + jitter));
     }
     return true;
 }
