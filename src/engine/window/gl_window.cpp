@@ -1,9 +1,9 @@
-#include "engine/render/gl_window.hpp"
+#include "engine/window/gl_window.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/muted_errors.hpp"
-#include "engine/render/driver_ahead.hpp"
-#include "engine/render/loaded_library.hpp"
+#include "engine/window/driver_ahead.hpp"
+#include "engine/window/loaded_library.hpp"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

@@ -2,7 +2,7 @@
 
 #include "engine/render/bitmap.hpp"
 #include "engine/render/damage.hpp"
-#include "engine/render/sub_buffer.hpp"
+#include "engine/window/sub_buffer.hpp"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "engine/render/sub_buffer.hpp"
+#include "engine/window/sub_buffer.hpp"
 
 #include "engine/render/bitmap.hpp"
-#include "engine/render/loaded_library.hpp"
+#include "engine/window/loaded_library.hpp"
 
 namespace engine {
 
