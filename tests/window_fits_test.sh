@@ -3,22 +3,11 @@
 # manager. Arguments: the program.
 set -u
 game=$1
-folder=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$folder"' EXIT
-
-fail() {
-    echo "$1"
-    cat "$folder/log"
-    exit 1
-}
+source "$(dirname "$0")/window_common.sh"
 
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$folder/data" --size 1920x1080 --log-level info \
     2>"$folder/log" &
-for _ in {1..300}; do
-    grep -q 'first frame' "$folder/log" && break
-    sleep 0.2
-done
-grep -q 'first frame' "$folder/log" || fail "there is no first frame"
+eventually grep -q 'first frame' "$folder/log" || fail "there is no first frame"
 eval "$(xdotool search --name '^Baize$' getwindowgeometry --shell)" || fail "there is no window"
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$screen_width" ] && [ $((Y + HEIGHT)) -le "$screen_height" ] ||

@@ -163,7 +163,7 @@ bool GlWindow::present(const Region& changed) {
     Pixels size;
     SDL_GL_GetDrawableSize(handle(), &size.x, &size.y);
     const bool resized = std::exchange(presented_size_, size) != size;
-    if (copy_sub_buffer_ && !std::exchange(swap_next_, false) && !resized && copy_sub_buffer_->window_size() == size) {
+    if (copy_sub_buffer_ && !std::exchange(swap_next_, false) && !resized && buffer_fits(size)) {
         const unsigned errors_before = x_errors_so_far();
         const Rect window{Vec2(0), Vec2(size)};
         for (const Rect& rect : changed.rects())
@@ -178,6 +178,13 @@ bool GlWindow::present(const Region& changed) {
     SDL_GL_SwapWindow(handle());
     kept_ = false;
     return copy_sub_buffer_.has_value();
+}
+
+// The driver sizes the buffer as the window is when the buffer is first drawn after a swap, and keeps that size until
+// the next swap. The window system may have changed the size by then without the events that tell of it having come,
+// so the first copy after a swap asks it; later ones go to the same buffer.
+bool GlWindow::buffer_fits(Pixels size) const {
+    return kept_ || copy_sub_buffer_->window_size() == size;
 }
 
 } // namespace engine

@@ -56,6 +56,8 @@ private:
 
     explicit GlWindow(Pixels size);
     void open(const char* title, Pixels size, unsigned flags);
+    /// Whether the buffer to be copied has the size of the window in the events so far.
+    bool buffer_fits(Pixels size) const;
 
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, nullptr};
