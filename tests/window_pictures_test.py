@@ -1,6 +1,8 @@
 """The real window shows what the unseen one draws, under xvfb-run: the driver plays to each screen twice, once
 taking a shot and once showing every frame in a window, and the two pictures must be the same. The window's picture
-is built up from the parts that changed, which may differ by one step of a channel from one drawn afresh.
+is built up from the parts that changed, which may differ by one step of a channel from one drawn afresh. The run in
+the window takes shots too, one on the way and one at the end: the window must go on after the first, and the last
+must be the same as the other run's.
 
 Arguments: the driver. The display must be 1280x720, the size of the window.
 """
@@ -38,27 +40,34 @@ def drive(driver, commands, windowed):
     return game
 
 
+def alike(what, picture, drawn):
+    difference = ImageChops.difference(picture, drawn)
+    greatest = max(high for _, high in difference.getextrema())
+    unlike = sum(1 for pixel in difference.getdata() if any(pixel))
+    print(f'{what}: {unlike} pixels differ, by at most {greatest}')
+    if greatest > TOLERANCE:
+        sys.exit(f'{what} differs from the unseen picture in {difference.getbbox()}')
+
+
 def main(driver):
     with tempfile.TemporaryDirectory() as folder:
         for name, commands in SCREENS.items():
             shot = Path(folder) / f'{name}.png'
+            windowed_shot = Path(folder) / f'{name}-windowed.png'
             drive(driver, commands + [f'shot {shot}'], windowed=False).communicate()
-            game = drive(driver, commands, windowed=True)
+            game = drive(driver, commands[:1] + [f'shot {windowed_shot}'] + commands[1:] + [f'shot {windowed_shot}'],
+                         windowed=True)
             time.sleep(SETTLED)
             seen = ImageGrab.grab(xdisplay=os.environ['DISPLAY']).convert('RGB')
             game.communicate()
             drawn = Image.open(shot).convert('RGB')
             if seen.size != SIZE:
                 sys.exit(f'the display is {seen.size}, not {SIZE}')
-            difference = ImageChops.difference(seen, drawn)
-            greatest = max(high for _, high in difference.getextrema())
-            unlike = sum(1 for pixel in difference.getdata() if any(pixel))
-            print(f'{name}: {unlike} pixels differ, by at most {greatest}')
             if out := os.environ.get('BAIZE_SHOTS'):
                 seen.save(Path(out) / f'{name}-window.png')
                 drawn.save(Path(out) / f'{name}-unseen.png')
-            if greatest > TOLERANCE:
-                sys.exit(f'{name}: the window differs from the unseen picture in {difference.getbbox()}')
+            alike(f'{name}: the window', seen, drawn)
+            alike(f'{name}: the shot beside the window', Image.open(windowed_shot).convert('RGB'), drawn)
 
 
 if __name__ == '__main__':

@@ -2,23 +2,7 @@
 # Starts the game in a real window, under xvfb-run. Arguments: the program, and a Python that has Pillow.
 set -u
 game=$1 python=$2
-folder=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$folder"' EXIT
-
-fail() {
-    echo "$1"
-    cat "$folder/log"
-    exit 1
-}
-
-# Repeats a command until it succeeds, for up to a minute.
-eventually() {
-    for _ in {1..300}; do
-        "$@" && return
-        sleep 0.2
-    done
-    return 1
-}
+source "$(dirname "$0")/window_common.sh"
 
 # The screen has a picture in the first box (left, top, right, bottom), and black in the second.
 shows() {

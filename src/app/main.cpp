@@ -1,9 +1,9 @@
 #include "app/game.hpp"
 #include "engine/core/device.hpp"
 #include "engine/package/resources.hpp"
-#include "engine/render/driver_ahead.hpp"
 #include "engine/render/sprite_decoder.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/window/driver_ahead.hpp"
 #include "engine/window/frame_pacer.hpp"
 #include "engine/window/window.hpp"
 

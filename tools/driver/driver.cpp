@@ -92,11 +92,11 @@ void Driver::frame() {
         throw Failure("the game has quit");
     if (http().busy())
         std::this_thread::sleep_for(std::chrono::duration<double>(frame_seconds));
+    if (window_)
+        window_->read_events(false); // as the game does: what the window went through, then the frame
     game_.frame();
-    if (window_) {
-        window_->read_events(false);
+    if (window_)
         window_->show(world().draw());
-    }
     closed_ = world().quit_requested() && game_.may_close();
 }
 

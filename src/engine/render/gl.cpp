@@ -1,6 +1,6 @@
 #include "engine/render/gl.hpp"
 
-#include "engine/render/loaded_library.hpp"
+#include "engine/window/loaded_library.hpp"
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/gl_window.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/window/gl_window.hpp"
 
 namespace engine {
 

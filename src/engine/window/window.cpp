@@ -11,12 +11,6 @@ namespace {
 
 constexpr Pixels least_size{320, 180};
 
-/// The largest size of the canvas' shape that fits.
-Pixels fitted(Vec2 canvas, Pixels room) {
-    const Vec2 ratio = Vec2(room) / canvas;
-    return glm::max(Pixels(glm::round(canvas * std::min(ratio.x, ratio.y))), 1);
-}
-
 std::string clipboard_text() {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
@@ -52,7 +46,7 @@ void Window::open_url(const std::string& address) {
 Affine Window::canvas_to_window() const {
     Pixels room;
     SDL_GetWindowSize(window_.handle(), &room.x, &room.y);
-    const Pixels size = fitted(world().screen(), room);
+    const Pixels size = largest_fitting(world().screen(), room);
     const Pixels margin = (room - size) / 2;
     const Vec2 scale = Vec2(size) / world().screen();
     return {{scale.x, 0}, {0, -scale.y}, {margin.x, room.y - margin.y}};
@@ -136,6 +130,8 @@ void Window::handle_key(const SDL_KeyboardEvent& event, Input& input) {
 
 void Window::handle_change(const SDL_WindowEvent& event) {
     stale_ = true;
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        window_.size_changed();
     if (event.event == SDL_WINDOWEVENT_MINIMIZED)
         minimised_ = true;
     else if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
@@ -144,12 +140,14 @@ void Window::handle_change(const SDL_WindowEvent& event) {
 }
 
 Region Window::show(DrawList list) {
-    Pixels room;
-    SDL_GL_GetDrawableSize(window_.handle(), &room.x, &room.y);
-    const Pixels size = fitted(list.canvas, room);
+    window_.make_current(); // a picture taken meanwhile has another context current
     const bool first = !std::exchange(appeared_, true);
     if (first)
         SDL_ShowWindow(window_.handle());
+    window_.fit_frame_on_screen();
+    Pixels room;
+    SDL_GL_GetDrawableSize(window_.handle(), &room.x, &room.y);
+    const Pixels size = largest_fitting(list.canvas, room);
     if (first && size == room) {
         renderer_.draw_into_window(std::move(list), room);
         Region whole;

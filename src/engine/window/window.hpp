@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/gl_window.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/input.hpp"
+#include "engine/window/gl_window.hpp"
 
 union SDL_Event;
 struct SDL_KeyboardEvent;

@@ -1,13 +1,14 @@
-#include "engine/render/sub_buffer.hpp"
+#include "engine/window/sub_buffer.hpp"
 
 #include "engine/render/bitmap.hpp"
-#include "engine/render/loaded_library.hpp"
+#include "engine/window/loaded_library.hpp"
 
 namespace engine {
 
 namespace {
 
 constexpr const char* glx_library = "libGLX.so.0";
+constexpr const char* xlib = "libX11.so.6";
 constexpr std::string_view extension = "GLX_MESA_copy_sub_buffer";
 
 template <typename Function>
@@ -23,9 +24,10 @@ std::optional<SubBufferCopy> SubBufferCopy::of_current_window() {
     auto* const current_drawable = glx_function<unsigned long()>("glXGetCurrentDrawable");
     auto* const query_extensions = glx_function<const char*(void*, int)>("glXQueryExtensionsString");
     auto* const address_of = glx_function<Copy*(const unsigned char*)>("glXGetProcAddressARB");
-    auto* const default_screen = loaded_function<int(void*)>("libX11.so.6", "XDefaultScreen");
+    auto* const default_screen = loaded_function<int(void*)>(xlib, "XDefaultScreen");
+    auto* const geometry = loaded_function<Geometry>(xlib, "XGetGeometry");
     if (!current_context || !current_display || !current_drawable || !query_extensions || !address_of ||
-        !default_screen || !current_context())
+        !default_screen || !geometry || !current_context())
         return std::nullopt;
     void* const display = current_display();
     const char* const extensions = query_extensions(display, default_screen(display));
@@ -34,7 +36,16 @@ std::optional<SubBufferCopy> SubBufferCopy::of_current_window() {
     Copy* const copy = address_of(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA"));
     if (!copy)
         return std::nullopt;
-    return SubBufferCopy(copy, display, current_drawable());
+    return SubBufferCopy(copy, geometry, display, current_drawable());
+}
+
+std::optional<Pixels> SubBufferCopy::window_size() const {
+    unsigned long root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (!geometry_(display_, drawable_, &root, &x, &y, &width, &height, &border, &depth))
+        return std::nullopt;
+    return Pixels(width, height);
 }
 
 void SubBufferCopy::operator()(const Rect& rect) const {

@@ -2,7 +2,7 @@
 
 #include "engine/render/bitmap.hpp"
 #include "engine/render/damage.hpp"
-#include "engine/render/sub_buffer.hpp"
+#include "engine/window/sub_buffer.hpp"
 
 #include <memory>
 
@@ -14,22 +14,34 @@ namespace engine {
 /// opens, but a thread that has already taken memory keeps a pool of its own, so a program with threads does it first.
 void set_heap_for_textures();
 
+/// The largest size of the shape that fits the room, at least a pixel each way.
+Pixels largest_fitting(Vec2 shape, Pixels room);
+
 /// An SDL window with a current OpenGL ES 2 context. What keeps it from opening is thrown as one clear line.
 class GlWindow {
 public:
-    /// Hidden until it is shown.
+    /// Hidden until it is shown. A size that does not fit the screen's usable area is scaled down to fit, keeping its
+    /// shape.
     GlWindow(const char* title, Pixels size);
     /// One that needs no display.
     static GlWindow offscreen(Pixels size) { return GlWindow(size); }
 
     SDL_Window* handle() const { return window_.get(); }
+    /// Once a shown window has a frame, which a window manager gives it a little later, scales the window down where
+    /// the frame leaves it partly off the screen. Until then it costs nothing.
+    void fit_frame_on_screen();
     void make_current() const;
     /// How many presents ago the buffer to be drawn held a picture; 0 when that is not known.
     int buffer_age() const;
     /// Brings the buffer that was drawn to the screen. Where the window system can bring parts of it and keep the
     /// buffer, only `changed` goes, in the window's pixels from its bottom left. Gives whether the next frame has to
-    /// be presented whole, even if nothing changed: so it is when the window's size has just changed.
+    /// be presented whole, even if nothing changed: so it is when the window's size has just changed, or when the
+    /// window system refused to show a part. Where the window system is ahead of the events that told of a new size,
+    /// or refused a part, the buffer is brought whole instead, which costs that frame at most.
     bool present(const Region& changed);
+    /// Told by an event: the next present brings the buffer whole, since the driver's buffer may have taken a size
+    /// that the window has had meanwhile.
+    void size_changed() { swap_next_ = true; }
 
 private:
     /// Keeps SDL's video running.
@@ -44,13 +56,17 @@ private:
 
     explicit GlWindow(Pixels size);
     void open(const char* title, Pixels size, unsigned flags);
+    /// Whether the buffer to be copied has the size of the window in the events so far.
+    bool buffer_fits(Pixels size) const;
 
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, nullptr};
     std::unique_ptr<void, void (*)(void*)> context_{nullptr, nullptr};
     std::optional<SubBufferCopy> copy_sub_buffer_;
     Pixels presented_size_{0};
-    bool kept_ = false; ///< the buffer to be drawn holds the last picture
+    bool kept_ = false;      ///< the buffer to be drawn holds the last picture
+    bool swap_next_ = false; ///< the next present swaps, whatever the size
+    bool framed_ = false;    ///< the frame has been seen
 };
 
 } // namespace engine

@@ -1,5 +1,5 @@
-#include "engine/render/driver_ahead.hpp"
-#include "engine/render/gl_window.hpp"
+#include "engine/window/driver_ahead.hpp"
+#include "engine/window/gl_window.hpp"
 
 #include <gmock/gmock.h>
 #include <link.h>

@@ -1,9 +1,10 @@
-#include "engine/render/gl_window.hpp"
+#include "engine/window/gl_window.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/muted_errors.hpp"
-#include "engine/render/driver_ahead.hpp"
-#include "engine/render/loaded_library.hpp"
+#include "engine/window/driver_ahead.hpp"
+#include "engine/window/loaded_library.hpp"
+#include "engine/window/x_errors.hpp"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -28,7 +29,32 @@ Function* egl_function(const char* name) {
     return loaded_function<Function>("libEGL.so.1", name);
 }
 
+/// The size of a window whose frame takes `frame` more, scaled down to fit the screen's usable area; nothing where it
+/// fits, or where the window system cannot tell that area.
+std::optional<Pixels> shrunk_to_screen(Pixels size, int display, Pixels frame, SDL_Rect& usable) {
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        return std::nullopt;
+    const Pixels room = Pixels(usable.w, usable.h) - frame;
+    if (glm::any(glm::lessThanEqual(room, Pixels(0))) || glm::all(glm::lessThanEqual(size, room)))
+        return std::nullopt;
+    const Pixels fitted = largest_fitting(Vec2(size), room);
+    log::info("a window of {}x{}{} does not fit the screen's {}x{}, so it opens at {}x{}", size.x, size.y,
+              frame == Pixels(0) ? "" : " in its frame", usable.w, usable.h, fitted.x, fitted.y);
+    return fitted;
+}
+
+/// As asked where it fits the screen.
+Pixels fitting_the_screen(Pixels size) {
+    SDL_Rect usable;
+    return shrunk_to_screen(size, 0, Pixels(0), usable).value_or(size);
+}
+
 } // namespace
+
+Pixels largest_fitting(Vec2 shape, Pixels room) {
+    const Vec2 ratio = Vec2(room) / shape;
+    return glm::max(Pixels(glm::round(shape * std::min(ratio.x, ratio.y))), 1);
+}
 
 // Left to itself, the heap takes large blocks from its pools once one has been freed, and the rasteriser's threads keep
 // pools of their own: the game grew with every trip to the table and back. Large blocks are mapped and given back, and
@@ -62,7 +88,8 @@ GlWindow::GlWindow(const char* title, Pixels size) : video_(false) {
     if (fell_back_on_no_display())
         throw std::runtime_error(
             "there is no display to open a window on: start the game from a desktop, or set DISPLAY");
-    open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    open(title, fitting_the_screen(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    outlive_x_errors();
     copy_sub_buffer_ = SubBufferCopy::of_current_window();
     log::info("the window presents {}", copy_sub_buffer_ ? "only what changed" : "by swapping its buffers");
 }
@@ -85,6 +112,24 @@ void GlWindow::open(const char* title, Pixels size, unsigned flags) {
         throw std::runtime_error(fmt::format(
             "cannot start OpenGL ES 2 ({}): install libgles2, libegl1, libgl1 and libgl1-mesa-dri", SDL_GetError()));
     keep_drivers_loaded();
+}
+
+void GlWindow::fit_frame_on_screen() {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (framed_ || SDL_GetWindowBordersSize(handle(), &top, &left, &bottom, &right) != 0 ||
+        top + left + bottom + right == 0)
+        return;
+    framed_ = true;
+    Pixels size;
+    SDL_GetWindowSize(handle(), &size.x, &size.y);
+    const Pixels frame(left + right, top + bottom);
+    SDL_Rect usable;
+    const std::optional<Pixels> fitted = shrunk_to_screen(size, SDL_GetWindowDisplayIndex(handle()), frame, usable);
+    if (!fitted)
+        return;
+    const Pixels corner = Pixels(usable.x + left, usable.y + top) + (Pixels(usable.w, usable.h) - frame - *fitted) / 2;
+    SDL_SetWindowSize(handle(), fitted->x, fitted->y);
+    SDL_SetWindowPosition(handle(), corner.x, corner.y);
 }
 
 void GlWindow::make_current() const {
@@ -118,16 +163,28 @@ bool GlWindow::present(const Region& changed) {
     Pixels size;
     SDL_GL_GetDrawableSize(handle(), &size.x, &size.y);
     const bool resized = std::exchange(presented_size_, size) != size;
-    if (copy_sub_buffer_ && !resized) {
+    if (copy_sub_buffer_ && !std::exchange(swap_next_, false) && !resized && buffer_fits(size)) {
+        const unsigned errors_before = x_errors_so_far();
+        const Rect window{Vec2(0), Vec2(size)};
         for (const Rect& rect : changed.rects())
-            (*copy_sub_buffer_)(rect);
+            if (const Rect shown = rect.overlap(window); !shown.empty())
+                (*copy_sub_buffer_)(shown);
         kept_ = true;
-        return false;
+        // A copy that the window system refused may have left any part of the window as it was.
+        swap_next_ = x_errors_so_far() != errors_before;
+        return swap_next_;
     }
     // Only a swap makes the driver take in a new size of the window, and after it the buffer is a new one.
     SDL_GL_SwapWindow(handle());
     kept_ = false;
     return copy_sub_buffer_.has_value();
+}
+
+// The driver sizes the buffer as the window is when the buffer is first drawn after a swap, and keeps that size until
+// the next swap. The window system may have changed the size by then without the events that tell of it having come,
+// so the first copy after a swap asks it; later ones go to the same buffer.
+bool GlWindow::buffer_fits(Pixels size) const {
+    return kept_ || copy_sub_buffer_->window_size() == size;
 }
 
 } // namespace engine

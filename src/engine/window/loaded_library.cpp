@@ -1,4 +1,4 @@
-#include "engine/render/loaded_library.hpp"
+#include "engine/window/loaded_library.hpp"
 
 #include <link.h>
 

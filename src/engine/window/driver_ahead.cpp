@@ -1,6 +1,6 @@
-#include "engine/render/driver_ahead.hpp"
+#include "engine/window/driver_ahead.hpp"
 
-#include "engine/render/loaded_library.hpp"
+#include "engine/window/loaded_library.hpp"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.hpp"
+#include "engine/render/bitmap.hpp"
 
 #include <optional>
 
@@ -15,14 +16,20 @@ public:
 
     /// In the window's pixels, from its bottom left.
     void operator()(const Rect& rect) const;
+    /// The window's size as the window system has it now, which may be ahead of the events that told of it; nothing
+    /// when the window system cannot tell.
+    std::optional<Pixels> window_size() const;
 
 private:
     using Copy = void(void* display, unsigned long drawable, int x, int y, int width, int height);
+    using Geometry = int(void* display, unsigned long drawable, unsigned long* root, int* x, int* y, unsigned* width,
+                         unsigned* height, unsigned* border, unsigned* depth);
 
-    SubBufferCopy(Copy* copy, void* display, unsigned long drawable)
-        : copy_(copy), display_(display), drawable_(drawable) {}
+    SubBufferCopy(Copy* copy, Geometry* geometry, void* display, unsigned long drawable)
+        : copy_(copy), geometry_(geometry), display_(display), drawable_(drawable) {}
 
     Copy* copy_;
+    Geometry* geometry_;
     void* display_;
     unsigned long drawable_;
 };
