@@ -1,6 +1,7 @@
 #include "driver/store_sweep.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/storage/preferences.hpp"
+#include "framework/stored.hpp"
 #include "game/state/stored_numbers.hpp"
 #include "support/logged.hpp"
 
