@@ -56,7 +56,7 @@ constexpr std::array table{
     // The profile.
     Stored{"qv_dorvu_nickname", Form::Text},
     Stored{"qv_dorvu_headindex", Form::Integer, {0, Tuning::head_count - 1}},
-    Stored{"qv_dorvu_language", Form::Integer, {-1, 2}},
+    Stored{"qv_dorvu_language"}, // any other setting follows the device
     Stored{"qv_dorvu_music", Form::Integer, flag},
     Stored{"qv_dorvu_sound", Form::Integer, flag},
     Stored{"qv_dorvu_vibrate", Form::Integer, flag},
