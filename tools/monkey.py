@@ -40,7 +40,7 @@ EQUIPPED = 2
 RICH = {
     "qv_dorvu_gold_str": "987654321", "qv_dorvu_diamond": 99999, "qv_dorvu_ticket": 500, "qv_dorvu_energy": 10,
     "GetSuperMoney": "99999999999", "qv_rh5w_agree_privacy": 1, "qv_rh5w_new_user_cue_over": 1,
-    "qv_dorvu_account_level": 20, "qv_dorvu_rank_level": 12, "qv_dorvu_rank_exp": 1, "qv_dorvu_challenge_index": 30,
+    "qv_dorvu_account_level": 15, "qv_dorvu_rank_level": 12, "qv_dorvu_rank_exp": 1, "qv_dorvu_challenge_index": 30,
     "qv_dorvu_winround": 140, "qv_dorvu_totalround": 260, "qv_dorvu_nickname": "4711",
     "HasCueIndex0": 1, "HasCueIndex4": 1, "HasCueIndex9": EQUIPPED, "UseCueIndex": 9,
     "HasTableIndex0": 1, "HasTableIndex2": EQUIPPED, "UseTableIndex": 2,

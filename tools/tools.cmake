@@ -20,3 +20,6 @@ if(bench_sources)
     baize_program(baize-bench ${bench_sources})
     target_link_libraries(baize-bench PRIVATE baize_driver benchmark::benchmark_main)
 endif()
+
+baize_program(baize-sweep tools/sweep/main.cpp)
+target_link_libraries(baize-sweep PRIVATE baize_driver)

@@ -8,12 +8,29 @@ namespace game {
 
 using engine::preferences;
 
+namespace {
+
+StoredRange (*stored_ranges)(std::string_view key) = nullptr;
+
+StoredRange range_of(std::string_view key) {
+    return stored_ranges ? stored_ranges(key) : StoredRange{};
+}
+
+} // namespace
+
+void set_stored_ranges(StoredRange (*range_of)(std::string_view key)) {
+    stored_ranges = range_of;
+}
+
 int StoredInt::get() const {
-    return std::min(preferences().get_int(key_, otherwise_), most_);
+    const int* value = std::get_if<int>(preferences().find(key_));
+    const StoredRange range = range_of(key_);
+    return value ? std::clamp(*value, range.least, range.most) : otherwise_;
 }
 
 const StoredInt& StoredInt::operator=(long long value) const {
-    preferences().set(key_, static_cast<int>(std::clamp<long long>(value, INT_MIN, most_)));
+    const StoredRange range = range_of(key_);
+    preferences().set(key_, static_cast<int>(std::clamp<long long>(value, range.least, range.most)));
     if (after_write_)
         after_write_();
     return *this;

@@ -2,15 +2,24 @@
 
 #include <climits>
 #include <string>
+#include <string_view>
 
 /// Properties that live in the stored preferences. They keep no copy: every read and write goes to the store.
 namespace game {
 
-/// It saturates instead of wrapping round.
+/// The bounds within which a stored integer is kept. One found outside them is damage.
+struct StoredRange {
+    int least = INT_MIN;
+    int most = INT_MAX;
+};
+/// Where each key's bounds are found: the table of stored values sets it.
+void set_stored_ranges(StoredRange (*range_of)(std::string_view key));
+
+/// It keeps within its key's bounds instead of wrapping round.
 class StoredInt {
 public:
-    StoredInt(std::string key, int otherwise = 0, int most = INT_MAX, void (*after_write)() = nullptr)
-        : key_(std::move(key)), otherwise_(otherwise), most_(most), after_write_(after_write) {}
+    StoredInt(std::string key, int otherwise = 0, void (*after_write)() = nullptr)
+        : key_(std::move(key)), otherwise_(otherwise), after_write_(after_write) {}
     StoredInt(const StoredInt&) = delete;
 
     int get() const;
@@ -24,7 +33,6 @@ public:
 private:
     std::string key_;
     int otherwise_;
-    int most_;
     void (*after_write_)();
 };
 

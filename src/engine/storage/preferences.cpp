@@ -26,6 +26,13 @@ void set_store_aside(const fs::path& file) {
             set_aside(part);
 }
 
+/// A store and what a connection to it leaves beside it.
+void remove_with_log(const fs::path& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    fs::remove(log_of(file), ignored);
+}
+
 /// The store reads a log up to its first damaged frame, and then folds that much into itself. True when it is damaged.
 bool keep_damaged_log(const fs::path& file) {
     const auto damage = damage_in_log(log_of(file));
@@ -35,10 +42,28 @@ bool keep_damaged_log(const fs::path& file) {
     return damage.has_value();
 }
 
+/// A pipe or a device in the store's place is no store: the game would wait on it, or read it for ever.
+void refuse_other_than_file(const fs::path& file) {
+    std::error_code unknown;
+    const char* what = nullptr;
+    switch (fs::status(file, unknown).type()) {
+    case fs::file_type::fifo: what = "a pipe"; break;
+    case fs::file_type::character:
+    case fs::file_type::block: what = "a device"; break;
+    case fs::file_type::directory: what = "a folder"; break;
+    case fs::file_type::socket: what = "a socket"; break;
+    default: return; // a file, none, or one that the store itself will fail to open
+    }
+    throw std::runtime_error(fmt::format("{} cannot be opened (it is {}, or a link to one, where a file should be): "
+                                         "move it away, or name another folder with --data-dir",
+                                         file.string(), what));
+}
+
 } // namespace
 
 Preferences::Preferences(const fs::path& folder, Check readable)
     : file_(folder / "preferences.db"), readable_(readable) {
+    refuse_other_than_file(file_);
     try {
         // SQLite would take a lost or emptied file for a new store, whose copy would then replace the good one.
         if (fs::exists(good_copy_of(file_)) && (!fs::exists(file_) || fs::is_empty(file_)))
@@ -47,15 +72,18 @@ Preferences::Preferences(const fs::path& folder, Check readable)
         open();
         if (const auto key = unreadable_key())
             throw DatabaseError(fmt::format("the value of {} cannot be read", *key), true);
+        if (!keep_good_copy())
+            throw DatabaseError("a copy of it reads otherwise", true);
     } catch (const DatabaseError& fault) {
         recover(fault);
+        if (!keep_good_copy())
+            log::warning("no spare copy of the progress could be made: it reads otherwise");
     }
-    keep_good_copy();
 }
 
 Preferences::~Preferences() {
-    if (commit())
-        keep_good_copy();
+    if (commit() && !keep_good_copy())
+        log::warning("no spare copy of the progress could be made: it reads otherwise");
 }
 
 void Preferences::open() {
@@ -67,19 +95,28 @@ void Preferences::recover(const DatabaseError& fault) {
         throw std::runtime_error(fmt::format(
             "{} cannot be opened ({}): check its rights and the free space, or name another folder with --data-dir",
             file_.string(), fault.what()));
-    log::warning("{} is damaged ({}): it is set aside, and the last good copy is used", file_.string(), fault.what());
     rolled_back_ = true;
     database_.reset();
     set_store_aside(file_);
-    if (const auto copy = read_file(good_copy_of(file_)))
-        replace_file(file_, *copy);
+    const auto copy = read_file(good_copy_of(file_));
+    if (!copy) {
+        log::warning(
+            "{} is damaged ({}): it is set aside, and as there is no good copy of it, the progress starts anew",
+            file_.string(), fault.what());
+        return open();
+    }
+    replace_file(file_, *copy);
     // A copy that an older version made may hold a value that cannot be read: its reader puts the default there.
     try {
         open();
+        log::warning("{} is damaged ({}): it is set aside, and the last good copy is used", file_.string(),
+                     fault.what());
     } catch (const DatabaseError& again) {
         if (!again.damage)
             throw;
-        log::warning("the last good copy is damaged too ({}): starting anew", again.what());
+        log::warning("{} is damaged ({}), and so is its last good copy ({}): both are set aside, and the progress "
+                     "starts anew",
+                     file_.string(), fault.what(), again.what());
         database_.reset();
         set_store_aside(file_);
         open();
@@ -94,18 +131,36 @@ std::optional<std::string> Preferences::unreadable_key() const {
 }
 
 /// A copy that holds a value that cannot be read would let that damage outlive the store.
-void Preferences::keep_good_copy() const {
+bool Preferences::keep_good_copy() const {
     if (!database_ || values_.empty())
-        return;
-    if (const auto key = unreadable_key())
-        return log::warning("no spare copy of the progress is made while the value of {} cannot be read", *key);
+        return true;
+    if (const auto key = unreadable_key()) {
+        log::warning("no spare copy of the progress is made while the value of {} cannot be read", *key);
+        return true;
+    }
     const fs::path draft = good_copy_of(file_).string() + ".new";
+    bool whole = true;
     try {
-        fs::remove(draft);
-        database_->copy_to(draft);
-        fs::rename(draft, good_copy_of(file_));
+        remove_with_log(draft);
+        whole = copies_whole(draft);
+        if (whole)
+            fs::rename(draft, good_copy_of(file_));
     } catch (const std::exception& fault) {
         log::warning("no spare copy of the progress could be made: {}", fault.what());
+    }
+    remove_with_log(draft);
+    return whole;
+}
+
+/// A store whose damage went unseen may copy to one that reads otherwise.
+bool Preferences::copies_whole(const fs::path& copy) const {
+    database_->copy_to(copy);
+    try {
+        return Database(copy).read_all() == values_;
+    } catch (const DatabaseError& fault) {
+        if (!fault.damage)
+            throw;
+        return false;
     }
 }
 

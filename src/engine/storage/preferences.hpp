@@ -14,8 +14,9 @@ public:
     /// Whether the reader of a key can take a value.
     using Check = bool (*)(std::string_view key, const StoredValue& value);
 
-    /// Opens the store in a folder. A damaged one, or one that holds a value that fails the check, is set aside, and
-    /// the last good copy takes its place. No copy is made of one that holds such a value.
+    /// Opens the store in a folder. A damaged one, one whose values do not match their checksum, or one that holds a
+    /// value that fails the check, is set aside, and the last good copy takes its place. No copy is made of one that
+    /// holds such a value. A pipe or a device in its place is refused.
     explicit Preferences(const std::filesystem::path& folder, Check readable = nullptr);
     ~Preferences();
 
@@ -42,7 +43,9 @@ public:
 private:
     void open();
     void recover(const DatabaseError& fault);
-    void keep_good_copy() const;
+    /// False when the copy would not read as the store does.
+    bool keep_good_copy() const;
+    bool copies_whole(const std::filesystem::path& copy) const;
     std::optional<std::string> unreadable_key() const;
 
     std::filesystem::path file_;

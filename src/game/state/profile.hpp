@@ -19,10 +19,10 @@ struct Profile {
     StoredInt VibrateSwitch{"qv_dorvu_vibrate", 1};
     StoredInt ShootPowerSliderLeft{"qv_dorvu_shoot_left", 1}; ///< 0 is the left side, 1 the right
 
-    StoredInt m_nMyAccountLevel{"qv_dorvu_account_level", 0, Tuning::top_account_level};
+    StoredInt m_nMyAccountLevel{"qv_dorvu_account_level"};
     /// Within the level. Writing it runs the level-up check.
-    StoredInt m_nMyAccountExp{"qv_dorvu_account_exp", 0, Tuning::list_accountLevelUpNeedExp.back(), &after_experience};
-    StoredInt m_nMyRankLevel{"qv_dorvu_rank_level", 0, Tuning::top_rank_level};
+    StoredInt m_nMyAccountExp{"qv_dorvu_account_exp", 0, &after_experience};
+    StoredInt m_nMyRankLevel{"qv_dorvu_rank_level"};
     StoredInt m_nMyRankExp{"qv_dorvu_rank_exp"}; ///< stars within the level
     StoredInt myWinRound{"qv_dorvu_winround"};
     StoredInt myTotalRound{"qv_dorvu_totalround"};
@@ -39,10 +39,10 @@ struct Profile {
     StoredInt g_nNewPlayerPackageCueOver{"qv_rh5w_new_user_cue_over"};
 
     /// The equipped rows. Change them through `equip` (items.hpp).
-    StoredInt m_nUseCueIndex{"UseCueIndex", 0, Tuning::cue_count - 1};
-    StoredInt m_nUseTableIndex{"UseTableIndex", 0, Tuning::table_count - 1};
-    StoredInt m_nUseShootSpecialIndex{"UseShootSpecialIndex", 0, Tuning::effect_count - 1};
-    StoredInt m_nUseInHoleSpecialIndex{"UseInHoleSpecialIndex", 0, Tuning::effect_count - 1};
+    StoredInt m_nUseCueIndex{"UseCueIndex"};
+    StoredInt m_nUseTableIndex{"UseTableIndex"};
+    StoredInt m_nUseShootSpecialIndex{"UseShootSpecialIndex"};
+    StoredInt m_nUseInHoleSpecialIndex{"UseInHoleSpecialIndex"};
 
     /// With `nHave` -1 each reads an item's `ItemHaveState`; with any other value it stores that and gives 0.
     static int m_bGetCueIndexHas(int nIndex, int nHave) { return ownership("HasCueIndex", nIndex, nHave); }

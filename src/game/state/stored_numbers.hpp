@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/storage/database.hpp"
+#include "framework/stored.hpp"
 
-/// The stored texts that hold numbers. Opening a store in which one of them cannot be read treats it as damaged.
+/// The form of every stored value that the game reads back: purses, counts, levels, switches, rows and times. A store
+/// in which one of them has another kind or form, or lies outside its bounds, is damaged. Integers are also kept within
+/// their bounds when they are written.
 namespace game::stored_numbers {
 
 inline constexpr const char* gold = "qv_dorvu_gold_str";
@@ -13,7 +16,9 @@ inline constexpr const char* bills_owed = "VenueOwedBills";
 inline constexpr const char* room_time = "PlayerRoomTime";
 inline constexpr const char* bill_output = "OutSuperMoney";
 
-/// Whether the reader of that key can take the value.
+/// Whether the reader of that key can take the value. A key of no known form may hold anything.
 bool readable(std::string_view key, const engine::StoredValue& value);
+/// The bounds of an integer's key; a key of no known form has those of its kind.
+StoredRange range_of(std::string_view key);
 
 } // namespace game::stored_numbers

@@ -5,8 +5,10 @@
 
 #include <gmock/gmock.h>
 #include <random>
+#include <sqlite3.h>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -269,13 +271,55 @@ TEST_F(Storage, AValueThatCannotBeReadIsDamageAndNeverReachesTheGoodCopy) {
     EXPECT_TRUE(fs::exists(database.string() + ".damaged-1"));
 }
 
-TEST_F(Storage, WithoutAGoodCopyItStartsAnewAndKeepsWhatWasThere) {
+TEST_F(Storage, WithoutAGoodCopyItStartsAnewKeepsWhatWasThereAndSaysSo) {
+    replace_file(database, "the damaged store");
+    store_frame(2);
     replace_file(database, "the damaged store");
     replace_file(database.string() + ".good", "the damaged copy");
-    store_frame(2);
-    EXPECT_EQ(stored_frame(), 2);
+    store_frame(3);
+    EXPECT_EQ(stored_frame(), 3);
     EXPECT_EQ(read_file(database.string() + ".damaged-1"), "the damaged store");
-    EXPECT_EQ(read_file(database.string() + ".damaged-2"), "the damaged copy");
+    EXPECT_EQ(read_file(database.string() + ".damaged-2"), "the damaged store");
+    EXPECT_EQ(read_file(database.string() + ".damaged-3"), "the damaged copy");
+    EXPECT_EQ(logged.count("it is set aside, and as there is no good copy of it, the progress starts anew"), 1);
+    EXPECT_EQ(logged.count("and so is its last good copy (file is not a database): both are set aside, and the "
+                           "progress starts anew"),
+              1);
+    EXPECT_EQ(logged.count("the last good copy is used"), 0);
+    EXPECT_EQ(logged.lines.size(), 2);
+}
+
+TEST_F(Storage, APipeOrADeviceInTheStoresPlaceIsRefusedWithWhatItIs) {
+    ASSERT_EQ(mkfifo(database.c_str(), 0600), 0);
+    EXPECT_THAT([&] { Preferences{folder}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                    "preferences.db cannot be opened (it is a pipe, or a link to one, where a file should be)")));
+    fs::remove(database);
+    fs::create_symlink("/dev/zero", database);
+    EXPECT_THAT([&] { Preferences{folder}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("it is a device, or a link to one")));
+    EXPECT_TRUE(fs::is_symlink(database));
+}
+
+TEST_F(Storage, AStoreFromBeforeTheChecksumIsReadAndKeptWithOneThatFindsAValueChangedBehindItsBack) {
+    const auto run = [&](const char* sql) {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(database.c_str(), &connection), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(connection);
+    };
+    run("CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "INSERT INTO preferences VALUES ('gold', '123456789'), ('diamonds', 222)");
+    EXPECT_EQ(Preferences(folder).get_string("gold"), "123456789");
+    run("UPDATE preferences SET value = '923456789' WHERE key = 'gold'");
+
+    const Preferences again(folder);
+    EXPECT_EQ(again.get_string("gold"), "123456789");
+    EXPECT_EQ(again.get_int("diamonds"), 222);
+    EXPECT_EQ(logged.count("is damaged (its values do not match their checksum): it is set aside, and the last good "
+                           "copy is used"),
+              1);
+    EXPECT_EQ(logged.lines.size(), 1);
 }
 
 TEST_F(Storage, AFullDiskLosesNothingThatWasStored) {

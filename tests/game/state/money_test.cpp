@@ -91,7 +91,7 @@ TEST_F(Money, CountersSaturate) {
         grant(AwardType::exp, INT_MAX);
     }
     EXPECT_EQ(state().myDiamond, INT_MAX);
-    EXPECT_EQ(state().myTicket, INT_MIN);
+    EXPECT_EQ(state().myTicket, 0);
     EXPECT_EQ(state().m_nMyAccountLevel, 14);
 }
 
