@@ -227,13 +227,16 @@ TEST_F(Storage, TheSaveFilesGoBackWithTheStoreToItsLastGoodCopy) {
 TEST_F(Storage, ADamagedLogIsKeptAsideIntactAndWhatCanBeReadOfItIsUsed) {
     constexpr std::ptrdiff_t page = 4096, header = 32, frame_header = 24, checksum = 16;
     const fs::path log = database.string() + "-wal";
+    // A frame here is written in more than one commit, and the log's next-to-last page lies in the last of them, so
+    // damage there costs that commit alone: all of the last frame may still stand.
     const struct {
         const char* where;
         std::ptrdiff_t at; ///< where negative, from the end
-    } flips[]{{"the log's header", 20},
-              {"a frame's header", header + frame_header + page + 9},
-              {"a page", header + frame_header + 100},
-              {"the next-to-last frame's checksum", -2 * (frame_header + page) + checksum}};
+        int latest;        ///< the latest frame that may stand
+    } flips[]{{"the log's header", 20, 3},
+              {"a frame's header", header + frame_header + page + 9, 3},
+              {"a page", header + frame_header + 100, 3},
+              {"the next-to-last frame's checksum", -2 * (frame_header + page) + checksum, 4}};
     for (const auto& flip : flips) {
         SCOPED_TRACE(flip.where);
         fs::remove_all(folder);
@@ -251,7 +254,7 @@ TEST_F(Storage, ADamagedLogIsKeptAsideIntactAndWhatCanBeReadOfItIsUsed) {
         replace_file(log, bytes);
         const long warned = logged.count("-wal is damaged");
 
-        EXPECT_LT(stored_frame(), 4);
+        EXPECT_LE(stored_frame(), flip.latest);
         EXPECT_EQ(logged.count("-wal is damaged"), warned + 1);
         EXPECT_TRUE(read_file(log.string() + ".damaged-1") == bytes);
     }
