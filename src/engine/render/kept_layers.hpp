@@ -2,6 +2,7 @@
 
 #include "engine/render/damage.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 
