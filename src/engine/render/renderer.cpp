@@ -119,9 +119,18 @@ void Renderer::redraw(const std::vector<Rect>& areas, Layer layer) {
     for (std::size_t a = 0; a < areas.size(); ++a) {
         draw_layer(areas[a], layer, firsts[a]);
         if (layer == Layer::Drawn && over_)
-            for (const Rect& part : over_region_.rects())
-                batch_.lay_over(*over_, part.overlap(areas[a]));
+            lay_over(areas[a]);
     }
+}
+
+void Renderer::lay_over(const Rect& area) {
+    // Only over what the kept commands touch: the picture is empty elsewhere.
+    Region touched(0);
+    for (std::size_t i = 0; i < shown_.footprints.size(); ++i)
+        if (kept_.layer(i) == Layer::Over)
+            touched.add(shown_.footprints[i].touched.overlap(area));
+    for (const Rect& part : touched.rects())
+        batch_.lay_over(*over_, part);
 }
 
 std::size_t Renderer::lay(const Rect& area, Layer layer) {
