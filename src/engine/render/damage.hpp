@@ -17,7 +17,7 @@ std::optional<std::size_t> cover_of(const PlacedList& frame, const Rect& rect, s
 class Region {
 public:
     /// Redrawing this many pixels costs about as much as going through the commands for one more rectangle: the pixels
-    /// that joining adds are mostly copied from the still layer and into the window, while each rectangle draws each
+    /// that joining adds are mostly copied from the kept pictures and into the window, while each rectangle draws each
     /// ball and shadow in it once more.
     static constexpr float drawn_pixels_per_rect = 16384;
 

@@ -10,6 +10,8 @@ constexpr float uv_tolerance = 1e-4f;
 /// How many texels of a copy beyond the picture may not be empty: one from making the copy smaller, one from filtering
 /// and some rounding. A copy has at least about one texel for each pixel that it is drawn on.
 constexpr float smeared_texels = 3;
+/// The outline's first edges are those of the covered part.
+constexpr std::size_t covered_edges = 4;
 
 /// Keeps the part of a convex polygon where `inside`, a linear function of `uv`, is not negative.
 template <class Inside>
@@ -31,6 +33,18 @@ void cut(Polygon& polygon, Inside inside) {
     polygon = std::move(kept);
 }
 
+/// Half of a rectangle that stands upright: the rasteriser fills those for less than cutting their corners would save.
+bool is_upright_half(const Polygon& polygon) {
+    if (polygon.size() != 3)
+        return false;
+    int upright = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Vec2 along = polygon[(i + 1) % 3].position - polygon[i].position;
+        upright += along.x == 0 || along.y == 0;
+    }
+    return upright >= 2;
+}
+
 } // namespace
 
 Outline outline_of(const Sprite& sprite, Vec2 pixels) {
@@ -49,8 +63,9 @@ Outline outline_of(const Sprite& sprite, Vec2 pixels) {
 }
 
 void cut_to_outline(Polygon& polygon, const Outline& outline, const std::function<Vec2(Vec2)>& to_sprite) {
-    for (const UvEdge& edge : outline)
-        cut(polygon, [&](Vec2 uv) { return edge.at(to_sprite(uv)); });
+    const std::size_t edges = is_upright_half(polygon) ? covered_edges : outline.size();
+    for (std::size_t i = 0; i < edges; ++i)
+        cut(polygon, [&](Vec2 uv) { return outline[i].at(to_sprite(uv)); });
 }
 
 } // namespace engine

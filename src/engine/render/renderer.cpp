@@ -123,12 +123,22 @@ void Renderer::redraw(const std::vector<Rect>& areas, Layer layer) {
     }
 }
 
-void Renderer::lay_over(const Rect& area) {
-    // Only over what the kept commands touch: the picture is empty elsewhere.
+void Renderer::lay_over(const Rect& within) {
+    // The picture is empty but where the kept commands touch, and blending it costs about what drawing as many pixels
+    // of a picture does: where they are few and small, drawing them again costs less.
     Region touched(0);
+    float drawn = 0;
     for (std::size_t i = 0; i < shown_.footprints.size(); ++i)
-        if (kept_.layer(i) == Layer::Over)
-            touched.add(shown_.footprints[i].touched.overlap(area));
+        if (kept_.layer(i) == Layer::Over) {
+            const Rect part = shown_.footprints[i].touched.overlap(within);
+            touched.add(part);
+            drawn += area(part);
+        }
+    float laid = 0;
+    for (const Rect& part : touched.rects())
+        laid += area(part);
+    if (drawn <= laid)
+        return draw_layer(within, Layer::Over, 0);
     for (const Rect& part : touched.rects())
         batch_.lay_over(*over_, part);
 }

@@ -36,8 +36,8 @@ private:
     void redraw(const std::vector<Rect>& areas, Layer layer);
     /// Lays what an area is drawn on, and gives the first command of the layer to draw on it.
     std::size_t lay(const Rect& area, Layer layer);
-    /// Blends the picture of what is kept over all that moves over an area.
-    void lay_over(const Rect& area);
+    /// Brings what is kept over all that moves to an area.
+    void lay_over(const Rect& within);
     /// Draws the commands of a layer from `first` that touch an area.
     void draw_layer(const Rect& area, Layer layer, std::size_t first);
 
