@@ -18,26 +18,26 @@ bool adds_light(const DrawCommand& command) {
     return mesh && mesh->blend == Blend::Add;
 }
 
-/// Whether the commands of each layer still lie as it requires, where the others may have moved.
-bool holds(const PlacedList& frame, const std::vector<Layer>& layers, Layer kept) {
+/// Gives up keeping the commands of a layer that no longer lie as it requires, where others have changed, and gives
+/// where its picture is then wrong.
+void demote(const PlacedList& frame, std::vector<Layer>& layers, Layer kept, Region& wrong) {
     std::vector<Rect> others;
     const auto check = [&](std::size_t i) {
         const Rect& touched = frame.footprints[i].touched;
+        if (layers[i] == kept && overlaps_any(others, touched)) {
+            layers[i] = Layer::Drawn;
+            wrong.add(touched);
+        }
         if (layers[i] != kept)
             others.push_back(touched);
-        return layers[i] != kept || !overlaps_any(others, touched);
     };
     const std::size_t count = layers.size();
-    if (kept == Layer::Under) {
+    if (kept == Layer::Under)
         for (std::size_t i = 0; i < count; ++i)
-            if (!check(i))
-                return false;
-    } else {
+            check(i);
+    else
         for (std::size_t i = count; i-- > 0;)
-            if (!check(i))
-                return false;
-    }
-    return true;
+            check(i);
 }
 
 /// How many pixels the commands that `wanted` puts in a kept picture and `kept` does not draw in a rectangle, roughly.
@@ -80,10 +80,11 @@ std::vector<Layer> layers_of(const PlacedList& frame, const std::function<bool(s
 void KeptLayers::forget(std::size_t commands) {
     ages_.assign(commands, 0);
     layers_.assign(commands, Layer::Drawn);
+    touched_.assign(commands, Rect{});
     wasted_pixels_ = 0;
 }
 
-bool KeptLayers::update(const PlacedList& frame, const Changes& changes, const Rect& screen) {
+KeptLayers::Update KeptLayers::update(const PlacedList& frame, const Changes& changes, const Rect& screen) {
     const std::size_t count = frame.footprints.size();
     std::vector<int> ages(count, 0);
     std::vector<Layer> layers(count, Layer::Drawn);
@@ -94,30 +95,33 @@ bool KeptLayers::update(const PlacedList& frame, const Changes& changes, const R
             layers[i] = layers_[twin];
             paired[twin] = true;
         }
-    // A picture that holds a command that changed or one that no longer lies as it must is of no use.
-    for (const Layer kept : {Layer::Under, Layer::Over}) {
-        bool lost = !holds(frame, layers, kept);
-        for (std::size_t i = 0; i < layers_.size(); ++i)
-            lost = lost || (layers_[i] == kept && !paired[i]);
-        if (lost)
-            std::ranges::replace(layers, kept, Layer::Drawn);
-    }
+    // A kept command that changed is drawn from now on, as are those that then no longer lie as they must: the
+    // pictures are mended where they were.
+    Update update;
+    for (std::size_t i = 0; i < layers_.size(); ++i)
+        if (!paired[i] && layers_[i] != Layer::Drawn)
+            (layers_[i] == Layer::Under ? update.under : update.over).add(touched_[i]);
+    demote(frame, layers, Layer::Under, update.under);
+    demote(frame, layers, Layer::Over, update.over);
     ages_ = std::move(ages);
     layers_ = std::move(layers);
+    touched_.clear();
+    for (const Footprint& footprint : frame.footprints)
+        touched_.push_back(footprint.touched);
 
     const std::vector<Layer> wanted = layers_of(frame, [&](std::size_t i) { return ages_[i] >= frames_to_settle; });
     if (wanted == layers_) {
         wasted_pixels_ = 0;
-        return false;
+        return update;
     }
     for (const Rect& rect : changes.damage.rects())
         wasted_pixels_ += pixels_not_kept(frame, wanted, layers_, rect);
     const std::vector<Layer> none(count, Layer::Drawn);
     if (wasted_pixels_ < std::max(pixels_not_kept(frame, wanted, none, screen), area(screen)))
-        return false;
+        return update;
     layers_ = wanted;
     wasted_pixels_ = 0;
-    return true;
+    return {.remade = true};
 }
 
 } // namespace engine

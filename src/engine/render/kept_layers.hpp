@@ -16,8 +16,13 @@ enum class Layer : std::uint8_t { Under, Drawn, Over };
 /// again with what moves has cost as much as making the pictures does.
 class KeptLayers {
 public:
-    /// Takes in a frame and the changes from the one before. True when the pictures have to be made anew.
-    bool update(const PlacedList& frame, const Changes& changes, const Rect& screen);
+    /// What a frame asks of the pictures.
+    struct Update {
+        bool remade = false; ///< they have to be made anew
+        Region under, over;  ///< else where each has to be mended
+    };
+    /// Takes in a frame and the changes from the one before.
+    Update update(const PlacedList& frame, const Changes& changes, const Rect& screen);
     /// Keeps nothing of a frame of this many commands.
     void forget(std::size_t commands);
 
@@ -27,6 +32,7 @@ public:
 private:
     std::vector<int> ages_; ///< for how many frames each command has been the same
     std::vector<Layer> layers_;
+    std::vector<Rect> touched_; ///< what each command of the last frame touched
     float wasted_pixels_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/render/draw_order.hpp"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -46,8 +47,10 @@ Region Renderer::draw(DrawList list, Pixels size) {
     shown_ = std::move(next);
     textures_.retain(shown_.list);
 
-    if (kept_.update(shown_, changes, screen))
+    if (const KeptLayers::Update update = kept_.update(shown_, changes, screen); update.remade)
         make_kept_pictures(screen);
+    else
+        mend_kept_pictures(update);
     release_unkept_pictures();
     batch_.draw_into(*target_);
     redraw(changes.damage.rects(), Layer::Drawn);
@@ -102,6 +105,15 @@ void Renderer::make_kept_pictures(const Rect& screen) {
     };
     make(under_, Layer::Under, {screen});
     make(over_, Layer::Over, over_region_.rects());
+}
+
+void Renderer::mend_kept_pictures(const KeptLayers::Update& update) {
+    for (auto [picture, layer, wrong] :
+         {std::tuple{&under_, Layer::Under, &update.under}, std::tuple{&over_, Layer::Over, &update.over}})
+        if (*picture && kept_.any(layer) && !wrong->rects().empty()) {
+            batch_.draw_into(**picture);
+            redraw(wrong->rects(), layer);
+        }
 }
 
 void Renderer::release_unkept_pictures() {

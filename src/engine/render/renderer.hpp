@@ -31,6 +31,7 @@ public:
 private:
     void begin_first_picture(Pixels window);
     void make_kept_pictures(const Rect& screen);
+    void mend_kept_pictures(const KeptLayers::Update& update);
     void release_unkept_pictures();
     /// Draws the commands of one layer over areas that do not overlap, on what `lay` gives them.
     void redraw(const std::vector<Rect>& areas, Layer layer);

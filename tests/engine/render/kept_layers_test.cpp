@@ -62,7 +62,7 @@ TEST(KeptLayers, KeepsWhatStandsStillOnceThatPaysAndGivesItUpWhenItChanges) {
     kept.forget(shown.footprints.size());
     const auto next = [&](std::vector<DrawCommand> commands) {
         PlacedList frame = placed(std::move(commands));
-        const bool made = kept.update(frame, changes_between(shown, frame), screen);
+        const bool made = kept.update(frame, changes_between(shown, frame), screen).remade;
         shown = std::move(frame);
         return made;
     };
