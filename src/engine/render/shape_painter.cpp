@@ -32,7 +32,7 @@ void ShapePainter::draw(const DrawMesh& mesh, Vec2 scale, float opacity, const R
     // The texture holds only the covered part of a sprite, upside down: beyond it, its edge would be smeared.
     const auto to_sprite = [&](Vec2 uv) { return covered.min + Vec2(uv.x, 1 - uv.y) * covered.size(); };
     const std::optional<Outline> outline =
-        shown ? std::optional(outline_of(*mesh.sprite, shown->pixels)) : std::nullopt;
+        shown ? std::optional(outline_of(*shown->sprite, shown->pixels)) : std::nullopt;
     Polygon polygon;
     for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
         polygon = {prepared(mesh.triangles[i]), prepared(mesh.triangles[i + 1]), prepared(mesh.triangles[i + 2])};
