@@ -1,8 +1,10 @@
 """The real window shows what the unseen one draws, under xvfb-run: the driver plays to each screen twice, once
 taking a shot and once showing every frame in a window, and the two pictures must be the same. The window's picture
-is built up from the parts that changed, which may differ by one step of a channel from one drawn afresh. The run in
-the window takes shots too, one on the way and one at the end: the window must go on after the first, and the last
-must be the same as the other run's.
+is built up from the parts that changed, which may differ by one step of a channel from one drawn afresh, and where what
+stands still over a moving picture is kept in a picture of its own, layers that were blended together there before they
+are laid over the rest round once more: letters with their outlines may then differ by two. The run in the window takes
+shots too, one on the way and one at the end: the window must go on after the first, and the last must be the same as
+the other run's.
 
 Arguments: the driver. The display must be 1280x720, the size of the window.
 """
@@ -17,12 +19,16 @@ from PIL import Image, ImageChops, ImageGrab
 
 SIZE = (1280, 720)
 SETTLED = 0.5  # seconds for the X server to take in the last present
-TOLERANCE = 1  # of 255
+TOLERANCE = 2  # of 255
 GREETED = ['set HasCueIndex0 2', 'set qv_dorvu_last_sign_date "2025-06-10 00:00:00"']
 SCREENS = {
     'lobby_under_dialog': ['until HallUIManager', 'wait 3'],
     'table': ['enter 3', 'wait 4', 'shoot 0 1', 'wait 0.5'],
     'shop': GREETED + ['until HallUIManager', 'wait 2', 'tap HallUIManager.btnShop', 'wait 1.5'],
+    # Turning and pulsing pictures over and under ones that stand still, some kept in pictures of their own
+    'shop_gold': GREETED + ['until HallUIManager', 'wait 2', 'tap HallUIManager.btnShop', 'wait 1', 'tap btn_useGold',
+                            'wait 1.5'],
+    'venue': GREETED + ['until HallUIManager', 'wait 2', 'tap HallUIManager.btnBilliardRoom', 'wait 2'],
 }
 
 

@@ -14,6 +14,8 @@ const std::vector<Scene> scenes{
     {"kit", {"wait 3", "open Kit/gallery", "wait 1"}},
     {"lobby_under_dialog", {"until HallUIManager", "wait 3"}},
     {"lobby", {"until HallUIManager", "wait 3", "tap CLoseBtn", "wait 3"}},
+    {"venue",
+     {"until HallUIManager", "wait 3", "tap CLoseBtn", "wait 1", "tap HallUIManager.btnBilliardRoom", "wait 3"}},
     {"table_aiming", {"enter 3", "wait 4"}},
     {"table_break", {"enter 3", "wait 4", "shoot 0 1", "wait 0.2"}},
 };

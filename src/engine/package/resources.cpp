@@ -37,11 +37,14 @@ void Resources::read_sprite_index() {
         const auto size = record.at("size").get<std::array<float, 2>>();
         const auto covered = record.at("covered").get<std::array<float, 4>>();
         const auto slices = record.at("slices").get<std::array<float, 4>>();
+        const auto corners = record.value("corners", std::array<float, 4>{0, 2, -1, 1});
         sprites_[lower_case(path)] = {.path = path,
                                       .file =
                                           folder_.string() + '/' + path + '.' + record.at("format").get<std::string>(),
                                       .size = {size[0], size[1]},
                                       .covered = {{covered[0], 1 - covered[3]}, {covered[2], 1 - covered[1]}},
+                                      .sum = {corners[0], corners[1]},
+                                      .difference = {corners[2], corners[3]},
                                       .slices = {slices[0], slices[1], slices[2], slices[3]},
                                       .opaque = record.at("opaque").get<bool>()};
     }

@@ -38,11 +38,16 @@ void Batch::add_quad(const Vertex& a, const Vertex& b, const Vertex& c, const Ve
     vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
 }
 
-void Batch::copy(const gl::Texture& texture, const Rect& place, const Rect& scissor) {
+void Batch::copy(const gl::Texture& texture, const Rect& place, const Rect& scissor, bool blended) {
     // Without a tint to multiply by, the rasteriser runs less for each pixel.
-    use({.shader = Shader::Copy, .texture = &texture, .blended = false, .scissor = scissor});
+    use({.shader = Shader::Copy, .texture = &texture, .blended = blended, .scissor = scissor});
     const auto corner = [&](float x, float y) { return Vertex{place.point({x, y}), {x, 1 - y}}; };
     add_quad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
+}
+
+void Batch::lay_over(const Target& picture, const Rect& area) {
+    if (!area.empty())
+        copy(picture.texture, {Vec2(0), size_}, area, true);
 }
 
 void Batch::present(const Target& picture, Pixels corner, const Rect& part) {
@@ -87,6 +92,13 @@ void Batch::clear(const Rect& area, Colour colour) {
     flush();
     set_scissor(area);
     glClearColor(colour.r, colour.g, colour.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Batch::erase(const Rect& area) {
+    flush();
+    set_scissor(area);
+    glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 

@@ -43,8 +43,10 @@ public:
     void add(const Vertex& vertex) { vertices_.push_back(vertex); }
     /// The corners go round the quad.
     void add_quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
-    /// Copies what `scissor` shows of a texture that lies over `place`.
-    void copy(const gl::Texture& texture, const Rect& place, const Rect& scissor);
+    /// Copies what `scissor` shows of a texture that lies over `place`, or blends it there.
+    void copy(const gl::Texture& texture, const Rect& place, const Rect& scissor, bool blended = false);
+    /// Blends a part of a picture of the same size, of premultiplied colours, over the one drawn into.
+    void lay_over(const Target& picture, const Rect& area);
     /// Brings what `part` of the window shows of a picture whose bottom left lies at `corner`: as a plain copy of
     /// memory where the context copies between framebuffers and the picture is laid out as the window, else drawn.
     void present(const Target& picture, Pixels corner, const Rect& part);
@@ -52,6 +54,8 @@ public:
     /// Not for the window.
     void copy_in(const Target& picture, const Rect& area);
     void clear(const Rect& area, Colour colour);
+    /// Makes an area transparent.
+    void erase(const Rect& area);
     /// Draws what has been collected: due before a texture in use is changed or destroyed.
     void flush();
 

@@ -36,8 +36,10 @@ void Region::add(Rect rect) {
 }
 
 // Commands are paired in order. A pixel that only paired commands touch is drawn by the same ones in both lists.
-Region damage_between(const PlacedList& before, const PlacedList& after) {
-    Region damage;
+Changes changes_between(const PlacedList& before, const PlacedList& after) {
+    Changes changes;
+    Region& damage = changes.damage;
+    changes.twins.assign(after.footprints.size(), Changes::none);
     const std::size_t count = before.footprints.size();
     std::size_t unpaired = 0;
     const auto give_up_until = [&](std::size_t end) {
@@ -57,13 +59,14 @@ Region damage_between(const PlacedList& before, const PlacedList& after) {
             ++twin;
         if (twin < end) {
             give_up_until(twin);
+            changes.twins[i] = twin;
             expected = unpaired++;
         } else {
             damage.add(after.footprints[i].touched);
         }
     }
     give_up_until(count);
-    return damage;
+    return changes;
 }
 
 } // namespace engine

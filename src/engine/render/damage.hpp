@@ -17,7 +17,7 @@ std::optional<std::size_t> cover_of(const PlacedList& frame, const Rect& rect, s
 class Region {
 public:
     /// Redrawing this many pixels costs about as much as going through the commands for one more rectangle: the pixels
-    /// that joining adds are mostly copied from the still layer and into the window, while each rectangle draws each
+    /// that joining adds are mostly copied from the kept pictures and into the window, while each rectangle draws each
     /// ball and shadow in it once more.
     static constexpr float drawn_pixels_per_rect = 16384;
 
@@ -36,8 +36,16 @@ private:
     std::vector<Rect> rects_;
 };
 
-/// Holds every pixel in which the pictures of two lists of one canvas and background may differ.
-Region damage_between(const PlacedList& before, const PlacedList& after);
+/// What changed from one list to the next of one canvas and background.
+struct Changes {
+    Region damage; ///< every pixel in which their pictures may differ
+    /// For each command of the later list, the one of the earlier that it is the same as; `none` when it is new.
+    std::vector<std::size_t> twins;
+
+    static constexpr std::size_t none = -1;
+};
+
+Changes changes_between(const PlacedList& before, const PlacedList& after);
 
 inline float area(const Rect& rect) {
     return rect.empty() ? 0 : rect.size().x * rect.size().y;

@@ -1,5 +1,8 @@
 #include "engine/render/footprint.hpp"
 
+#include "engine/render/outline.hpp"
+#include "engine/render/sprite_copies.hpp"
+
 #include <algorithm>
 
 namespace engine {
@@ -9,16 +12,32 @@ namespace {
 constexpr float glyph_overhang = 0.4f; // how far a letter may leave its line, in font sizes
 constexpr float soft_edge = 2;         // pixels
 
-Rect bounds_of(const DrawMesh& mesh) {
-    if (mesh.triangles.empty())
+Rect bounds_of(const std::vector<Vertex>& vertices) {
+    if (vertices.empty())
         return {};
-    Rect bounds{mesh.triangles.front().position, mesh.triangles.front().position};
-    for (const Vertex& vertex : mesh.triangles)
+    Rect bounds{vertices.front().position, vertices.front().position};
+    for (const Vertex& vertex : vertices)
         bounds = bounds.joined({vertex.position, vertex.position});
     return bounds;
 }
 
-Rect bounds_of(const DrawText& text) {
+/// A sprite is drawn only inside its outline.
+Rect bounds_of(const DrawMesh& mesh, Vec2 scale) {
+    const auto shown = sprite_copies::shown(mesh, scale);
+    if (!shown)
+        return bounds_of(mesh.triangles);
+    const Outline outline = outline_of(*mesh.sprite, shown->pixels);
+    Polygon drawn, polygon;
+    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        polygon.assign(mesh.triangles.begin() + static_cast<std::ptrdiff_t>(i),
+                       mesh.triangles.begin() + static_cast<std::ptrdiff_t>(i + 3));
+        cut_to_outline(polygon, outline, [](Vec2 uv) { return uv; });
+        drawn.insert(drawn.end(), polygon.begin(), polygon.end());
+    }
+    return bounds_of(drawn);
+}
+
+Rect bounds_of(const DrawText& text, Vec2 /*scale*/) {
     float size = 0;
     for (const PlacedGlyph& glyph : text.layout->glyphs)
         size = std::max(size, glyph.size);
@@ -26,7 +45,7 @@ Rect bounds_of(const DrawText& text) {
     return text.transform.bounds(text.layout->bounds.grown(Vec2(size * reach)));
 }
 
-Rect bounds_of(const DrawSphere& sphere) {
+Rect bounds_of(const DrawSphere& sphere, Vec2 /*scale*/) {
     return Rect{sphere.centre, sphere.centre}.grown(Vec2(sphere.radius));
 }
 
@@ -51,7 +70,7 @@ bool is_opaque(const DrawMesh& mesh, float opacity) {
 }
 
 Footprint footprint_of(const DrawCommand& command, Vec2 scale, const Rect& screen) {
-    const Rect on_canvas = std::visit([](const auto& shape) { return bounds_of(shape); }, command.shape);
+    const Rect on_canvas = std::visit([&](const auto& shape) { return bounds_of(shape, scale); }, command.shape);
     const Rect bounds{on_canvas.min * scale, on_canvas.max * scale};
     Footprint footprint;
     footprint.clip = screen.overlap({glm::round(command.clip.min * scale), glm::round(command.clip.max * scale)});

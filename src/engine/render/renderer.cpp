@@ -3,6 +3,7 @@
 #include "engine/render/draw_order.hpp"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -36,27 +37,27 @@ Region Renderer::draw(DrawList list, Pixels size) {
     scale_ = screen.max / list.canvas;
 
     PlacedList next = placed(std::move(list), scale_, screen);
-    Region damage;
-    std::size_t unchanged = 0;
+    Changes changes;
     if (resized || next.list.canvas != shown_.list.canvas || next.list.background != shown_.list.background) {
-        damage.add(screen);
+        changes.damage.add(screen);
+        changes.twins.assign(next.footprints.size(), Changes::none);
     } else {
-        damage = damage_between(shown_, next);
-        const auto& commands = next.list.commands;
-        unchanged =
-            static_cast<std::size_t>(std::ranges::mismatch(commands, shown_.list.commands).in1 - commands.begin());
+        changes = changes_between(shown_, next);
     }
     shown_ = std::move(next);
     textures_.retain(shown_.list);
 
-    if (still_.update(shown_, unchanged, damage, screen))
-        make_still_picture(screen);
+    if (const KeptLayers::Update update = kept_.update(shown_, changes, screen); update.remade)
+        make_kept_pictures(screen);
+    else
+        mend_kept_pictures(update);
+    release_unkept_pictures();
     batch_.draw_into(*target_);
-    redraw(damage.rects(), still_.count(), shown_.footprints.size());
+    redraw(changes.damage.rects(), Layer::Drawn);
     batch_.flush();
-    for (const Rect& rect : damage.rects())
+    for (const Rect& rect : changes.damage.rects())
         unpresented_.add(rect);
-    return damage;
+    return changes.damage;
 }
 
 void Renderer::draw_into_window(DrawList list, Pixels window) {
@@ -65,8 +66,10 @@ void Renderer::draw_into_window(DrawList list, Pixels window) {
     shown_ = placed(std::move(list), scale_, screen);
     textures_.retain(shown_.list);
     target_.reset();
+    kept_.forget(shown_.footprints.size());
+    release_unkept_pictures();
     begin_first_picture(window);
-    redraw({screen}, 0, shown_.footprints.size());
+    redraw({screen}, Layer::Drawn);
     batch_.flush();
 }
 
@@ -87,37 +90,99 @@ void Renderer::begin_first_picture(Pixels window) {
     batch_.blend_everything();
 }
 
-void Renderer::make_still_picture(const Rect& screen) {
-    if (!still_picture_ || still_picture_->texture.size() != target_->texture.size())
-        still_picture_.emplace(target_->texture.size());
-    batch_.draw_into(*still_picture_);
-    redraw({screen}, 0, still_.count());
+void Renderer::make_kept_pictures(const Rect& screen) {
+    over_region_ = Region();
+    for (std::size_t i = 0; i < shown_.footprints.size(); ++i)
+        if (kept_.layer(i) == Layer::Over)
+            over_region_.add(shown_.footprints[i].touched);
+    const auto make = [&](std::optional<Target>& picture, Layer layer, const std::vector<Rect>& areas) {
+        if (!kept_.any(layer))
+            return;
+        if (!picture || picture->texture.size() != target_->texture.size())
+            picture.emplace(target_->texture.size());
+        batch_.draw_into(*picture);
+        redraw(areas, layer);
+    };
+    make(under_, Layer::Under, {screen});
+    make(over_, Layer::Over, over_region_.rects());
 }
 
-void Renderer::redraw(const std::vector<Rect>& areas, std::size_t kept, std::size_t end) {
+void Renderer::mend_kept_pictures(const KeptLayers::Update& update) {
+    for (auto [picture, layer, wrong] :
+         {std::tuple{&under_, Layer::Under, &update.under}, std::tuple{&over_, Layer::Over, &update.over}})
+        if (*picture && kept_.any(layer) && !wrong->rects().empty()) {
+            batch_.draw_into(**picture);
+            redraw(wrong->rects(), layer);
+        }
+}
+
+void Renderer::release_unkept_pictures() {
+    if (!kept_.any(Layer::Under))
+        under_.reset();
+    if (!kept_.any(Layer::Over))
+        over_.reset();
+}
+
+void Renderer::redraw(const std::vector<Rect>& areas, Layer layer) {
     // The areas do not overlap, so all of them are laid before anything is drawn on them: copying makes the rasteriser
     // finish what it was given, which it then does once a frame, not once an area.
     std::vector<std::size_t> firsts(areas.size());
-    std::ranges::transform(areas, firsts.begin(), [&](const Rect& area) { return lay(area, kept, end); });
-    std::vector<std::size_t> drawn;
+    std::ranges::transform(areas, firsts.begin(), [&](const Rect& area) { return lay(area, layer); });
     for (std::size_t a = 0; a < areas.size(); ++a) {
-        drawn.clear();
-        for (std::size_t i = firsts[a]; i < end; ++i)
-            if (!shown_.footprints[i].touched.overlap(areas[a]).empty())
-                drawn.push_back(i);
-        for (const std::size_t i : batched_order(shown_, drawn, areas[a]))
-            painter_.draw(shown_.list.commands[i], scale_, shown_.footprints[i].clip.overlap(areas[a]));
+        draw_layer(areas[a], layer, firsts[a]);
+        if (layer == Layer::Drawn && over_)
+            lay_over(areas[a]);
     }
 }
 
-std::size_t Renderer::lay(const Rect& area, std::size_t kept, std::size_t end) {
-    if (const auto cover = cover_of(shown_, area, end); cover && *cover >= kept)
+void Renderer::lay_over(const Rect& within) {
+    // The picture is empty but where the kept commands touch, and blending it costs about what drawing as many pixels
+    // of a picture does: where they are few and small, drawing them again costs less.
+    Region touched(0);
+    float drawn = 0;
+    for (std::size_t i = 0; i < shown_.footprints.size(); ++i)
+        if (kept_.layer(i) == Layer::Over) {
+            const Rect part = shown_.footprints[i].touched.overlap(within);
+            touched.add(part);
+            drawn += area(part);
+        }
+    float laid = 0;
+    for (const Rect& part : touched.rects())
+        laid += area(part);
+    if (drawn <= laid)
+        return draw_layer(within, Layer::Over, 0);
+    for (const Rect& part : touched.rects())
+        batch_.lay_over(*over_, part);
+}
+
+std::size_t Renderer::lay(const Rect& area, Layer layer) {
+    if (layer == Layer::Over) {
+        batch_.erase(area);
+        return 0;
+    }
+    // The topmost command that hides all under it, of those that are drawn on what is laid here.
+    std::optional<std::size_t> cover;
+    for (std::size_t i = shown_.footprints.size(); i-- > 0 && !cover;)
+        if (kept_.layer(i) != Layer::Over && (layer == Layer::Drawn || kept_.layer(i) == layer) &&
+            shown_.footprints[i].hidden.overlap(area) == area)
+            cover = i;
+    if (cover && kept_.layer(*cover) == layer)
         return *cover;
-    if (kept > 0)
-        batch_.copy_in(*still_picture_, area);
-    else
-        batch_.clear(area, shown_.list.background);
-    return kept;
+    if (layer == Layer::Drawn && under_) {
+        batch_.copy_in(*under_, area);
+        return cover.value_or(0);
+    }
+    batch_.clear(area, shown_.list.background);
+    return 0;
+}
+
+void Renderer::draw_layer(const Rect& area, Layer layer, std::size_t first) {
+    std::vector<std::size_t> drawn;
+    for (std::size_t i = first; i < shown_.footprints.size(); ++i)
+        if (kept_.layer(i) == layer && !shown_.footprints[i].touched.overlap(area).empty())
+            drawn.push_back(i);
+    for (const std::size_t i : batched_order(shown_, drawn, area))
+        painter_.draw(shown_.list.commands[i], scale_, shown_.footprints[i].clip.overlap(area));
 }
 
 Region Renderer::present(Pixels window, int buffer_age) {

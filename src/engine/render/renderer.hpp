@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/kept_layers.hpp"
 #include "engine/render/shape_painter.hpp"
-#include "engine/render/still_layer.hpp"
 
 #include <deque>
 
@@ -30,19 +30,26 @@ public:
 
 private:
     void begin_first_picture(Pixels window);
-    void make_still_picture(const Rect& screen);
-    /// Draws the commands from `kept` to `end` over areas that do not overlap, on the still picture of the first
-    /// `kept`.
-    void redraw(const std::vector<Rect>& areas, std::size_t kept, std::size_t end);
-    /// Lays what an area is drawn on, and gives the first command to draw on it.
-    std::size_t lay(const Rect& area, std::size_t kept, std::size_t end);
+    void make_kept_pictures(const Rect& screen);
+    void mend_kept_pictures(const KeptLayers::Update& update);
+    void release_unkept_pictures();
+    /// Draws the commands of one layer over areas that do not overlap, on what `lay` gives them.
+    void redraw(const std::vector<Rect>& areas, Layer layer);
+    /// Lays what an area is drawn on, and gives the first command of the layer to draw on it.
+    std::size_t lay(const Rect& area, Layer layer);
+    /// Brings what is kept over all that moves to an area.
+    void lay_over(const Rect& within);
+    /// Draws the commands of a layer from `first` that touch an area.
+    void draw_layer(const Rect& area, Layer layer, std::size_t first);
 
     Batch batch_;
     SpriteTextures textures_;
     ShapePainter painter_{batch_, textures_};
     std::optional<Target> target_;
-    std::optional<Target> still_picture_;
-    StillLayer still_;
+    std::optional<Target> under_; ///< the commands under all that moves, on the background
+    std::optional<Target> over_;  ///< those over it, on nothing
+    Region over_region_;          ///< where `over_` is not empty
+    KeptLayers kept_;
     PlacedList shown_;
     Region unpresented_;           ///< what changed since the last present
     std::deque<Region> presented_; ///< what each recent present brought, the latest first

@@ -1,5 +1,6 @@
 #include "engine/render/draw_order.hpp"
 #include "engine/scene/graphic.hpp"
+#include "support/placed.hpp"
 
 #include <gmock/gmock.h>
 
@@ -16,10 +17,7 @@ DrawCommand picture(const Sprite& sprite, Vec2 centre, float half) {
 }
 
 PlacedList placed(std::vector<DrawCommand> commands) {
-    PlacedList frame{{screen.max, {0, 0, 0, 1}, std::move(commands)}};
-    for (const DrawCommand& command : frame.list.commands)
-        frame.footprints.push_back(footprint_of(command, Vec2(1), screen));
-    return frame;
+    return test::placed(std::move(commands), screen);
 }
 
 // Balls lay two shadows each, one sprite after the other. Those of one sprite go in one draw where they overlap nothing

@@ -5,6 +5,7 @@ import re
 import subprocess
 import xml.etree.ElementTree as ElementTree
 
+import numpy
 from PIL import Image
 
 from pipeline import shapes
@@ -52,11 +53,23 @@ def covered_box(image):
             min(box[2] + TRIM_MARGIN, image.width), min(box[3] + TRIM_MARGIN, image.height))
 
 
+def corners(image):
+    """How far the picture reaches along its diagonals, as the least and greatest of u + v and of u - v over the pixels
+    that are not empty, each grown by the trimmed margin; u and v are fractions of the width and the height, v up."""
+    rows, columns = numpy.nonzero(numpy.asarray(image.getchannel("A")) > 0)
+    width, height = image.width, image.height
+    left, right = (columns - TRIM_MARGIN) / width, (columns + 1 + TRIM_MARGIN) / width
+    low, high = (height - 1 - rows - TRIM_MARGIN) / height, (height - rows + TRIM_MARGIN) / height
+    return [float((left + low).min()), float((right + high).max()), float((left - high).min()),
+            float((right - low).max())]
+
+
 def texture(picture, svg):
     """The encoded texture of a picture, and its index record."""
     image = rasterise(svg)
     whole = (0, 0, image.width, image.height)
-    box = covered_box(image) if picture.trim and not any(picture.slices) else whole
+    trimmed = picture.trim and not any(picture.slices)
+    box = covered_box(image) if trimmed else whole
     opaque = image.getchannel("A").getextrema()[0] == 255
     lossy = opaque and image.width * image.height >= LOSSY_FROM_PIXELS
     encoded = io.BytesIO()
@@ -67,4 +80,6 @@ def texture(picture, svg):
     record = {"format": "webp" if lossy else "png", "size": [picture.width, picture.height],
               "covered": [edge / whole[2 + i % 2] for i, edge in enumerate(box)],
               "slices": list(picture.slices), "opaque": opaque}
+    if trimmed:
+        record["corners"] = corners(image)
     return encoded.getvalue(), record
