@@ -25,9 +25,14 @@ add_test(NAME Window.OutlivesRapidResizes
                  $<TARGET_FILE:baize-drive>)
 add_test(NAME Window.OpensWholeOnASmallerScreen
          COMMAND xvfb-run -a -s "-screen 0 1366x768x24" ${PROJECT_SOURCE_DIR}/tests/window_fits_test.sh $<TARGET_FILE:baize>)
+# twm tells the window nothing of its frame.
+add_test(NAME Window.OpensWholeInAFrameThatIsNotTold
+         COMMAND xvfb-run -a -s "-screen 0 1366x768x24" ${PROJECT_SOURCE_DIR}/tests/window_fits_test.sh $<TARGET_FILE:baize>
+                 twm)
 # Two that look for a free display at once may pick the same.
 set_tests_properties(Window.ShowsTheGameAndQuitsCleanly Window.IsPlayedWithTheMouse Window.ShowsWhatTheUnseenWindowDraws
-                     Window.OutlivesRapidResizes Window.OpensWholeOnASmallerScreen PROPERTIES RESOURCE_LOCK display)
+                     Window.OutlivesRapidResizes Window.OpensWholeOnASmallerScreen Window.OpensWholeInAFrameThatIsNotTold
+                     PROPERTIES RESOURCE_LOCK display)
 
 add_test(NAME Setup.InstallsAsRootOrSaysHow COMMAND ${PROJECT_SOURCE_DIR}/tests/setup_test.sh ${PROJECT_SOURCE_DIR})
 add_test(NAME Layering.IncludesPointOneWay COMMAND ${PROJECT_SOURCE_DIR}/tools/check_layers.sh)

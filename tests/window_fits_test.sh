@@ -1,19 +1,54 @@
 #!/bin/bash
-# A window larger than the screen opens whole on it, at its shape, under xvfb-run on a 1366x768 screen with no window
-# manager. Arguments: the program.
+# A window larger than the screen opens whole on it, its frame too, at its shape, under xvfb-run on a 1366x768 screen.
+# Arguments: the program, and a window manager to run first (none by default).
 set -u
 game=$1
+window_manager=${2:-}
 source "$(dirname "$0")/window_common.sh"
 
+# The window just below the root window that holds this one: the frame that a window manager made, or the window.
+top_level() {
+    local window=$1 parent
+    while parent=$(xwininfo -children -id "$window" | awk '/Parent window id/ { print $4 }') &&
+        [ "$parent" != "$(xwininfo -root | awk '/Window id/ { print $4 }')" ]; do
+        window=$parent
+    done
+    echo "$window"
+}
+
+# The absolute left, top, width and height of a window, its border included.
+outline() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width/ { w = $2 } /Height/ { h = $2 } /Border width/ { b = $3 } END { print x, y, w + 2 * b, h + 2 * b }'
+}
+
+# Whether the window and whatever frames it lie whole on the screen, the window as large as its shape lets it be.
+whole() {
+    read -r X Y framed_width framed_height < <(outline "$(top_level "$window")")
+    read -r _ _ WIDTH HEIGHT < <(outline "$window")
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + framed_width)) -le "$screen_width" ] &&
+        [ $((Y + framed_height)) -le "$screen_height" ] &&
+        { [ "$framed_width" -ge $((screen_width - 1)) ] || [ "$framed_height" -ge $((screen_height - 1)) ]; }
+}
+
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+X='' Y='' WIDTH='' HEIGHT='' framed_width='' framed_height=''
+if [ -n "$window_manager" ]; then
+    "$window_manager" >"$folder/window_manager" 2>&1 &
+    # It makes its own windows once it has taken the screen.
+    eventually bash -c '! xwininfo -root -children | grep -q " 0 children"' ||
+        fail "$window_manager does not start: $(cat "$folder/window_manager")"
+fi
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$folder/data" --size 1920x1080 --log-level info \
     2>"$folder/log" &
 eventually grep -q 'first frame' "$folder/log" || fail "there is no first frame"
-eval "$(xdotool search --name '^Baize$' getwindowgeometry --shell)" || fail "there is no window"
-read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-[ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$screen_width" ] && [ $((Y + HEIGHT)) -le "$screen_height" ] ||
-    fail "the window at $X,$Y, ${WIDTH}x$HEIGHT, is not whole on the ${screen_width}x$screen_height screen"
+window=$(xdotool search --name '^Baize$') || fail "there is no window"
+# A window manager may take a moment to move its frame.
+eventually whole ||
+    fail "the window of ${WIDTH}x$HEIGHT in ${framed_width}x$framed_height at $X,$Y is not whole on the \
+${screen_width}x$screen_height screen, or not as large as it may be"
 # Its shape is 16:9 to the pixel.
-[ $((WIDTH * 9 / 16 - HEIGHT)) -ge -1 ] && [ $((WIDTH * 9 / 16 - HEIGHT)) -le 1 ] && [ "$HEIGHT" -ge 760 ] ||
-    fail "the window of ${WIDTH}x$HEIGHT is not the largest of its shape"
+[ $((WIDTH * 9 / 16 - HEIGHT)) -ge -1 ] && [ $((WIDTH * 9 / 16 - HEIGHT)) -le 1 ] ||
+    fail "the window of ${WIDTH}x$HEIGHT is not of its shape"
 grep -q '^info: a window of 1920x1080 does not fit' "$folder/log" || fail "it does not say that the window is scaled down"
 exit 0

@@ -7,7 +7,7 @@ GAME_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     libgles2 libegl1 libgl1 libgl1-mesa-dri ca-certificates tzdata fonts-noto-cjk fonts-dejavu-core fonts-dosis
 )
-TEST_PACKAGES=(xvfb xauth xdotool clang-14 libclang-rt-14-dev)
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils twm clang-14 libclang-rt-14-dev)
 
 install_packages() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then

@@ -5,6 +5,7 @@
 #include "engine/window/driver_ahead.hpp"
 #include "engine/window/loaded_library.hpp"
 #include "engine/window/x_errors.hpp"
+#include "engine/window/x_frame.hpp"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -41,6 +42,27 @@ std::optional<Pixels> shrunk_to_screen(Pixels size, int display, Pixels frame, S
     log::info("a window of {}x{}{} does not fit the screen's {}x{}, so it opens at {}x{}", size.x, size.y,
               frame == Pixels(0) ? "" : " in its frame", usable.w, usable.h, fitted.x, fitted.y);
     return fitted;
+}
+
+/// The frame as the window system tells it; no edges where it tells none.
+FrameEdges told_frame(SDL_Window* window) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
+        return {};
+    return FrameEdges{Pixels(left, top), Pixels(right, bottom)};
+}
+
+/// SDL places a window so that a frame that it was told of begins where asked. A window manager that tells of no frame
+/// places the frame as it reads the request, which may be a few pixels off; the first place shows by how much.
+void place_frame(SDL_Window* window, Pixels corner, const FrameEdges& told) {
+    const Pixels asked = corner + told.top_left;
+    SDL_SetWindowPosition(window, asked.x, asked.y);
+    if (told.both() != Pixels(0))
+        return;
+    if (const std::optional<FrameEdges> placed = frame_in_window_tree(window); placed && placed->corner != corner) {
+        const Pixels again = asked + corner - placed->corner;
+        SDL_SetWindowPosition(window, again.x, again.y);
+    }
 }
 
 /// As asked where it fits the screen.
@@ -90,6 +112,7 @@ GlWindow::GlWindow(const char* title, Pixels size) : video_(false) {
             "there is no display to open a window on: start the game from a desktop, or set DISPLAY");
     open(title, fitting_the_screen(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     outlive_x_errors();
+    frame_in_tree_ = !window_manager_tells_frames(handle());
     copy_sub_buffer_ = SubBufferCopy::of_current_window();
     log::info("the window presents {}", copy_sub_buffer_ ? "only what changed" : "by swapping its buffers");
 }
@@ -115,21 +138,25 @@ void GlWindow::open(const char* title, Pixels size, unsigned flags) {
 }
 
 void GlWindow::fit_frame_on_screen() {
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (framed_ || SDL_GetWindowBordersSize(handle(), &top, &left, &bottom, &right) != 0 ||
-        top + left + bottom + right == 0)
+    if (framed_)
+        return;
+    const FrameEdges told = told_frame(handle());
+    std::optional<FrameEdges> frame = told;
+    if (told.both() == Pixels(0))
+        frame = frame_in_tree_ ? frame_in_window_tree(handle()) : std::nullopt;
+    if (!frame)
         return;
     framed_ = true;
     Pixels size;
     SDL_GetWindowSize(handle(), &size.x, &size.y);
-    const Pixels frame(left + right, top + bottom);
     SDL_Rect usable;
-    const std::optional<Pixels> fitted = shrunk_to_screen(size, SDL_GetWindowDisplayIndex(handle()), frame, usable);
+    const std::optional<Pixels> fitted =
+        shrunk_to_screen(size, SDL_GetWindowDisplayIndex(handle()), frame->both(), usable);
     if (!fitted)
         return;
-    const Pixels corner = Pixels(usable.x + left, usable.y + top) + (Pixels(usable.w, usable.h) - frame - *fitted) / 2;
+    const Pixels room = Pixels(usable.w, usable.h) - frame->both();
     SDL_SetWindowSize(handle(), fitted->x, fitted->y);
-    SDL_SetWindowPosition(handle(), corner.x, corner.y);
+    place_frame(handle(), Pixels(usable.x, usable.y) + (room - *fitted) / 2, told);
 }
 
 void GlWindow::make_current() const {

@@ -28,7 +28,8 @@ public:
 
     SDL_Window* handle() const { return window_.get(); }
     /// Once a shown window has a frame, which a window manager gives it a little later, scales the window down where
-    /// the frame leaves it partly off the screen. Until then it costs nothing.
+    /// the frame leaves it partly off the screen, and centres it. Once that is done, or the window is on the screen
+    /// with no frame, it costs nothing.
     void fit_frame_on_screen();
     void make_current() const;
     /// How many presents ago the buffer to be drawn held a picture; 0 when that is not known.
@@ -66,7 +67,9 @@ private:
     Pixels presented_size_{0};
     bool kept_ = false;      ///< the buffer to be drawn holds the last picture
     bool swap_next_ = false; ///< the next present swaps, whatever the size
-    bool framed_ = false;    ///< the frame has been seen
+    bool framed_ = false;    ///< the frame, or that there is none, is known
+    bool frame_in_tree_ =
+        false; ///< the frame is learnt from the window tree, as the window manager tells nothing of it
 };
 
 } // namespace engine
