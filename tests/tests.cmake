@@ -29,9 +29,14 @@ add_test(NAME Window.OpensWholeOnASmallerScreen
 add_test(NAME Window.OpensWholeInAFrameThatIsNotTold
          COMMAND xvfb-run -a -s "-screen 0 1366x768x24" ${PROJECT_SOURCE_DIR}/tests/window_fits_test.sh $<TARGET_FILE:baize>
                  twm)
+# twm puts the frame where the window was asked to be, which leaves a window that fits partly off the screen.
+add_test(NAME Window.OpensWholeWhereItFitsInAFrameThatIsNotTold
+         COMMAND xvfb-run -a -s "-screen 0 1366x768x24" ${PROJECT_SOURCE_DIR}/tests/window_fits_test.sh $<TARGET_FILE:baize>
+                 twm 1280x720)
 # Two that look for a free display at once may pick the same.
 set_tests_properties(Window.ShowsTheGameAndQuitsCleanly Window.IsPlayedWithTheMouse Window.ShowsWhatTheUnseenWindowDraws
                      Window.OutlivesRapidResizes Window.OpensWholeOnASmallerScreen Window.OpensWholeInAFrameThatIsNotTold
+                     Window.OpensWholeWhereItFitsInAFrameThatIsNotTold
                      PROPERTIES RESOURCE_LOCK display)
 
 add_test(NAME Setup.InstallsAsRootOrSaysHow COMMAND ${PROJECT_SOURCE_DIR}/tests/setup_test.sh ${PROJECT_SOURCE_DIR})

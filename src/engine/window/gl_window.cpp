@@ -65,6 +65,23 @@ void place_frame(SDL_Window* window, Pixels corner, const FrameEdges& told) {
     }
 }
 
+/// Moves a window that fits the screen's usable area back within it where the window manager put its frame partly
+/// past it, as one that places frames by a request that they do not count may do.
+void keep_frame_on_screen(SDL_Window* window, const FrameEdges& frame, const FrameEdges& told) {
+    SDL_Rect usable;
+    if (frame.both() == Pixels(0) || SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0)
+        return;
+    Pixels size, at;
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    SDL_GetWindowPosition(window, &at.x, &at.y);
+    const Pixels corner = told.both() == Pixels(0) ? frame.corner : at - frame.top_left;
+    const Pixels low(usable.x, usable.y), high = low + Pixels(usable.w, usable.h) - size - frame.both();
+    if (glm::any(glm::lessThan(high, low)))
+        return;
+    if (const Pixels kept = glm::clamp(corner, low, high); kept != corner)
+        place_frame(window, kept, told);
+}
+
 /// As asked where it fits the screen.
 Pixels fitting_the_screen(Pixels size) {
     SDL_Rect usable;
@@ -152,8 +169,10 @@ void GlWindow::fit_frame_on_screen() {
     SDL_Rect usable;
     const std::optional<Pixels> fitted =
         shrunk_to_screen(size, SDL_GetWindowDisplayIndex(handle()), frame->both(), usable);
-    if (!fitted)
+    if (!fitted) {
+        keep_frame_on_screen(handle(), *frame, told);
         return;
+    }
     const Pixels room = Pixels(usable.w, usable.h) - frame->both();
     SDL_SetWindowSize(handle(), fitted->x, fitted->y);
     place_frame(handle(), Pixels(usable.x, usable.y) + (room - *fitted) / 2, told);
