@@ -36,7 +36,7 @@ void load_through(PFNEGLGETPROCADDRESSPROC address_of) {
 }
 
 void load_driver() {
-    void* const egl = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_LOCAL);
+    void* const egl = dlopen(egl_library, RTLD_LAZY | RTLD_LOCAL);
     if (!egl)
         return;
     if (auto* const address_of = reinterpret_cast<PFNEGLGETPROCADDRESSPROC>(dlsym(egl, "eglGetProcAddress")))

@@ -27,7 +27,7 @@ bool fell_back_on_no_display() {
 
 template <typename Function>
 Function* egl_function(const char* name) {
-    return loaded_function<Function>("libEGL.so.1", name);
+    return loaded_function<Function>(egl_library, name);
 }
 
 /// The size of a window whose frame takes `frame` more, scaled down to fit the screen's usable area; nothing where it

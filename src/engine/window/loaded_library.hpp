@@ -7,6 +7,10 @@
 /// SDL loads the graphics libraries that fit the display, so their functions are looked up rather than linked.
 namespace engine {
 
+/// The window system's libraries that SDL may have loaded.
+constexpr const char* xlib = "libX11.so.6";
+constexpr const char* egl_library = "libEGL.so.1";
+
 /// A function of a library that the process has already loaded, if it has.
 template <typename Function>
 Function* loaded_function(const char* library_name, const char* name) {

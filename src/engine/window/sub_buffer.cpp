@@ -8,7 +8,6 @@ namespace engine {
 namespace {
 
 constexpr const char* glx_library = "libGLX.so.0";
-constexpr const char* xlib = "libX11.so.6";
 constexpr std::string_view extension = "GLX_MESA_copy_sub_buffer";
 
 template <typename Function>

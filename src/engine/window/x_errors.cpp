@@ -15,8 +15,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* xlib = "libX11.so.6";
-
 // Xlib has one error handler a process, a plain function that is given no data of ours, so what it keeps is kept
 // here for the process rather than in a service of the run.
 std::atomic<unsigned> arrived{0};

@@ -13,8 +13,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* xlib = "libX11.so.6";
-
 using XWindow = ::Window;
 
 /// The window's ancestor just below the root window, or the window itself where its parent is the root.
