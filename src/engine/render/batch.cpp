@@ -4,6 +4,24 @@
 
 namespace engine {
 
+namespace {
+
+// The software rasteriser fills a quad that stands upright faster where it finds one: in each run of six corners of a
+// draw whose corners are a multiple of six, in runs of at most this many (it parts a longer draw in pieces that are
+// not multiples of six), and only where no corner lies beyond the viewport.
+constexpr std::size_t most_corners_drawn = 682 * 6;
+/// How far the viewport reaches beyond the picture on each side, at most: a sprite that reaches past the picture's
+/// edge lies within it. The scissor keeps drawing inside the picture.
+constexpr int viewport_margin = 2048;
+
+int margin_for(Pixels size) {
+    GLint most[2] = {0, 0};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, most);
+    return std::max(0, std::min({viewport_margin, (most[0] - size.x) / 2, (most[1] - size.y) / 2}));
+}
+
+} // namespace
+
 void Batch::bind(unsigned framebuffer, Pixels size, bool top_row_first) {
     flush();
     size_ = size;
@@ -11,7 +29,8 @@ void Batch::bind(unsigned framebuffer, Pixels size, bool top_row_first) {
     framebuffer_ = framebuffer;
     blend_everything_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.x, size.y);
+    margin_ = margin_for(size);
+    glViewport(-margin_, -margin_, size.x + 2 * margin_, size.y + 2 * margin_);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
@@ -35,7 +54,19 @@ void Batch::use(const Material& material) {
 }
 
 void Batch::add_quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    if (vertices_.size() >= most_corners_drawn)
+        flush();
     vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+}
+
+void Batch::end_shape() {
+    // A triangle of no area keeps the count a multiple of six.
+    if (vertices_.size() % 6 != 0) {
+        const Vertex last = vertices_.back();
+        vertices_.insert(vertices_.end(), 3, last);
+    }
+    if (vertices_.size() >= most_corners_drawn)
+        flush();
 }
 
 void Batch::copy(const gl::Texture& texture, const Rect& place, const Rect& scissor, bool blended) {
@@ -114,8 +145,12 @@ void Batch::use_program() {
         found = programs_.try_emplace(material_.shader, vertex_source(), fragment_source(material_.shader)).first;
     const GLuint program = found->second.id();
     glUseProgram(program);
+    // From pixels to the viewport, which reaches `margin_` beyond the picture on each side.
     const float up = top_row_first_ ? -1 : 1;
-    glUniform4f(glGetUniformLocation(program, "projection"), 2 / size_.x, 2 * up / size_.y, -1, -up);
+    const Vec2 viewport = Vec2(size_) + Vec2(2.f * static_cast<float>(margin_));
+    const Vec2 offset = 2.f * static_cast<float>(margin_) / viewport - 1.f;
+    glUniform4f(glGetUniformLocation(program, "projection"), 2 / viewport.x, 2 * up / viewport.y, offset.x,
+                up * offset.y);
     if (material_.shader == Shader::Ball) {
         glUniformMatrix3fv(glGetUniformLocation(program, "to_ball"), 1, GL_FALSE, &material_.to_ball[0][0]);
         glUniform1f(glGetUniformLocation(program, "pixel"), material_.pixel);

@@ -43,6 +43,8 @@ public:
     void add(const Vertex& vertex) { vertices_.push_back(vertex); }
     /// The corners go round the quad.
     void add_quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    /// Ends the triangles of a shape, so that the quads of the next one are seen as such.
+    void end_shape();
     /// Copies what `scissor` shows of a texture that lies over `place`, or blends it there.
     void copy(const gl::Texture& texture, const Rect& place, const Rect& scissor, bool blended = false);
     /// Blends a part of a picture of the same size, of premultiplied colours, over the one drawn into.
@@ -66,6 +68,7 @@ private:
 
     std::map<Shader, gl::Program> programs_; ///< compiled on first use
     std::optional<bool> blits_;              ///< known once the window is first given a picture
+    int margin_ = 0;                         ///< how far the viewport reaches beyond the picture on each side
     Material material_;
     std::vector<Vertex> vertices_;
     Vec2 size_{1};

@@ -4,8 +4,10 @@
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
+#include <algorithm>
 #include <cstdio>
 #include <fmt/core.h>
+#include <vector>
 
 namespace engine::gl {
 
@@ -53,6 +55,36 @@ bool draws_into_bgra() {
     return complete;
 }
 
+/// Whether textures are laid out blue first, as the pictures are drawn: the rasteriser then reads them as it writes.
+bool blue_first() {
+    static const bool bgra = draws_into_bgra();
+    return bgra;
+}
+
+/// Sends pixels laid out red first to a part of the bound texture, as it is laid out, a band of rows at a time.
+void send(Pixels corner, Pixels size, const Bitmap::Pixel* pixels) {
+    if (!blue_first()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        return;
+    }
+    constexpr std::size_t band_pixels = 16384;
+    const auto width = static_cast<std::size_t>(size.x);
+    const int rows = static_cast<int>(std::max<std::size_t>(1, band_pixels / std::max<std::size_t>(width, 1)));
+    std::vector<Bitmap::Pixel> band(width * static_cast<std::size_t>(rows));
+    for (int row = 0; row < size.y; row += rows) {
+        const int count = std::min(rows, size.y - row);
+        const Bitmap::Pixel* from = pixels + static_cast<std::size_t>(row) * width;
+        for (std::size_t i = 0; i < width * static_cast<std::size_t>(count); ++i)
+            band[i] = {from[i].b, from[i].g, from[i].r, from[i].a};
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y + row, size.x, count, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                        band.data());
+    }
+}
+
+GLenum layout_of_textures() {
+    return blue_first() ? GL_BGRA_EXT : GL_RGBA;
+}
+
 } // namespace
 
 bool can_blit() {
@@ -65,7 +97,10 @@ Texture::Texture(Pixels size, Filter filter, const Bitmap::Pixel* pixels) : size
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     set_filter(filter);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    const GLenum layout = layout_of_textures();
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout), size.x, size.y, 0, layout, GL_UNSIGNED_BYTE, nullptr);
+    if (pixels)
+        send(Pixels(0), size, pixels);
 }
 
 Texture::Texture(Pixels size, Layout layout) : size_(size) {
@@ -77,7 +112,7 @@ Texture::Texture(Pixels size, Layout layout) : size_(size) {
 }
 
 Texture Texture::picture(Pixels size) {
-    return {size, draws_into_bgra() ? Layout::Bgra : Layout::Rgba};
+    return {size, blue_first() ? Layout::Bgra : Layout::Rgba};
 }
 
 Texture::~Texture() {
@@ -86,8 +121,7 @@ Texture::~Texture() {
 
 void Texture::write(Pixels corner, const Bitmap& pixels) {
     glBindTexture(GL_TEXTURE_2D, id_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.pixels.data());
+    send(corner, pixels.size, pixels.pixels.data());
 }
 
 Bitmap Texture::read() const {

@@ -4,15 +4,19 @@ namespace engine {
 
 namespace {
 
+// The software rasteriser draws an upright rectangle of a shader that only multiplies a texture by its varyings on a
+// path of its own, several times faster, where the texture is sampled at full precision and each varying has a slot of
+// its own: the four numbers of `tint` come first, so that the two of `place` are not packed in beside them.
 constexpr const char* common = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
+    precision highp sampler2D;
     #else
     precision mediump float;
     #endif
     uniform sampler2D picture;
-    varying vec2 place;
     varying vec4 tint;
+    varying vec2 place;
 )";
 
 constexpr const char* grey_picture = R"(
@@ -89,8 +93,8 @@ std::string vertex_source() {
         attribute vec2 uv;
         attribute vec4 colour;
         uniform vec4 projection;
-        varying vec2 place;
         varying vec4 tint;
+        varying vec2 place;
 
         void main() {
             place = uv;
