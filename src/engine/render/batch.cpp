@@ -1,5 +1,7 @@
 #include "engine/render/batch.hpp"
 
+#include "engine/render/damage.hpp"
+
 #include <GLES3/gl3.h>
 
 namespace engine {
@@ -14,6 +16,36 @@ constexpr std::size_t most_corners_drawn = 682 * 6;
 /// edge lies within it. The scissor keeps drawing inside the picture.
 constexpr int viewport_margin = 2048;
 
+/// Where the rasteriser is given this many pixels of upright quads, drawing what it was given before them, or before
+/// what turns after them, costs less than drawing them on its general path.
+constexpr float upright_pixels_parted = 16384;
+
+struct Shapes {
+    bool turned = false; ///< anything but upright quads
+    float upright_pixels = 0;
+};
+
+/// What a draw holds, in runs of six corners as the rasteriser looks for upright quads.
+Shapes shapes_of(const std::vector<Vertex>& vertices, const Rect& scissor) {
+    Shapes shapes;
+    for (std::size_t first = 0; first + 6 <= vertices.size(); first += 6) {
+        Rect bounds{vertices[first].position, vertices[first].position};
+        for (std::size_t i = first + 1; i < first + 6; ++i)
+            bounds = bounds.joined({vertices[i].position, vertices[i].position});
+        const bool corners =
+            std::all_of(vertices.begin() + static_cast<std::ptrdiff_t>(first),
+                        vertices.begin() + static_cast<std::ptrdiff_t>(first + 6), [&](const Vertex& v) {
+                            return (v.position.x == bounds.min.x || v.position.x == bounds.max.x) &&
+                                   (v.position.y == bounds.min.y || v.position.y == bounds.max.y);
+                        });
+        if (corners && area(bounds) > 0)
+            shapes.upright_pixels += area(bounds.overlap(scissor));
+        else
+            shapes.turned = true;
+    }
+    return shapes;
+}
+
 int margin_for(Pixels size) {
     GLint most[2] = {0, 0};
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, most);
@@ -27,7 +59,9 @@ void Batch::bind(unsigned framebuffer, Pixels size, bool top_row_first) {
     size_ = size;
     top_row_first_ = top_row_first;
     framebuffer_ = framebuffer;
-    blend_everything_ = false;
+    compile_little_ = false;
+    scene_turned_ = false;
+    scene_upright_pixels_ = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     margin_ = margin_for(size);
     glViewport(-margin_, -margin_, size.x + 2 * margin_, size.y + 2 * margin_);
@@ -140,9 +174,10 @@ void Batch::set_scissor(const Rect& area) const {
 }
 
 void Batch::use_program() {
-    auto found = programs_.find(material_.shader);
+    const auto key = std::pair(material_.shader, compile_little_);
+    auto found = programs_.find(key);
     if (found == programs_.end())
-        found = programs_.try_emplace(material_.shader, vertex_source(), fragment_source(material_.shader)).first;
+        found = programs_.try_emplace(key, vertex_source(), fragment_source(material_.shader, !compile_little_)).first;
     const GLuint program = found->second.id();
     glUseProgram(program);
     // From pixels to the viewport, which reaches `margin_` beyond the picture on each side.
@@ -157,12 +192,28 @@ void Batch::use_program() {
     }
 }
 
+void Batch::part_scene() {
+    // The rasteriser draws in squares of the screen, each on its path for upright rectangles only where all that it
+    // was given there is such: a turned triangle takes the upright quads that share a square with it off that path.
+    const Shapes shapes = shapes_of(vertices_, material_.scissor);
+    const bool parts = shapes.turned ? scene_upright_pixels_ >= upright_pixels_parted
+                                     : scene_turned_ && shapes.upright_pixels >= upright_pixels_parted;
+    if (parts) {
+        glFlush();
+        scene_turned_ = false;
+        scene_upright_pixels_ = 0;
+    }
+    scene_turned_ = scene_turned_ || shapes.turned;
+    scene_upright_pixels_ += shapes.upright_pixels;
+}
+
 void Batch::flush() {
     if (vertices_.empty())
         return;
+    part_scene();
     use_program();
     set_scissor(material_.scissor);
-    (material_.blended || blend_everything_ ? glEnable : glDisable)(GL_BLEND);
+    (material_.blended || compile_little_ ? glEnable : glDisable)(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, material_.texture ? material_.texture->id() : 0);
     const auto attribute = [](GLuint location, GLint numbers, const void* first) {
         glEnableVertexAttribArray(location);

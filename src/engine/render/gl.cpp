@@ -5,7 +5,10 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fmt/core.h>
 #include <vector>
 
@@ -70,14 +73,18 @@ void send(Pixels corner, Pixels size, const Bitmap::Pixel* pixels) {
     constexpr std::size_t band_pixels = 16384;
     const auto width = static_cast<std::size_t>(size.x);
     const int rows = static_cast<int>(std::max<std::size_t>(1, band_pixels / std::max<std::size_t>(width, 1)));
-    std::vector<Bitmap::Pixel> band(width * static_cast<std::size_t>(rows));
+    std::vector<std::uint32_t> band(width * static_cast<std::size_t>(rows));
     for (int row = 0; row < size.y; row += rows) {
-        const int count = std::min(rows, size.y - row);
-        const Bitmap::Pixel* from = pixels + static_cast<std::size_t>(row) * width;
-        for (std::size_t i = 0; i < width * static_cast<std::size_t>(count); ++i)
-            band[i] = {from[i].b, from[i].g, from[i].r, from[i].a};
-        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y + row, size.x, count, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
-                        band.data());
+        const std::size_t count = width * static_cast<std::size_t>(std::min(rows, size.y - row));
+        std::memcpy(band.data(), pixels + static_cast<std::size_t>(row) * width, count * sizeof(std::uint32_t));
+        // Red and blue change places; green and opacity stay. Red is the lowest byte of a texel read as a word.
+        static_assert(std::endian::native == std::endian::little && sizeof(Bitmap::Pixel) == sizeof(std::uint32_t));
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t texel = band[i];
+            band[i] = (texel & 0xFF00FF00U) | ((texel >> 16) & 0xFFU) | ((texel & 0xFFU) << 16);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y + row, size.x, std::min(rows, size.y - row), GL_BGRA_EXT,
+                        GL_UNSIGNED_BYTE, band.data());
     }
 }
 

@@ -8,6 +8,8 @@ namespace engine {
 enum class Shader { Flat, Picture, GreyPicture, Ball, Copy };
 
 std::string vertex_source();
-std::string fragment_source(Shader shader);
+/// Where `fills_rectangles_fast`, the software rasteriser may take its path for upright rectangles, which it compiles
+/// for each program beside the general one.
+std::string fragment_source(Shader shader, bool fills_rectangles_fast = true);
 
 } // namespace engine
