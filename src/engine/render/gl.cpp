@@ -64,16 +64,21 @@ bool blue_first() {
     return bgra;
 }
 
+/// Textures are laid out as pictures once there is one: those of the first picture, which is drawn straight into the
+/// window, are not, since the rasteriser would compile more for them before the window shows anything.
+bool pictures_made = false;
+
 /// Sends pixels laid out red first to a part of the bound texture, as it is laid out, a band of rows at a time.
-void send(Pixels corner, Pixels size, const Bitmap::Pixel* pixels) {
-    if (!blue_first()) {
+void send(Pixels corner, Pixels size, const Bitmap::Pixel* pixels, bool bgra) {
+    if (!bgra) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
         return;
     }
     constexpr std::size_t band_pixels = 16384;
     const auto width = static_cast<std::size_t>(size.x);
-    const int rows = static_cast<int>(std::max<std::size_t>(1, band_pixels / std::max<std::size_t>(width, 1)));
-    std::vector<std::uint32_t> band(width * static_cast<std::size_t>(rows));
+    const int rows =
+        std::min(size.y, static_cast<int>(std::max<std::size_t>(1, band_pixels / std::max<std::size_t>(width, 1))));
+    std::vector<std::uint32_t> band(width * static_cast<std::size_t>(std::max(rows, 0)));
     for (int row = 0; row < size.y; row += rows) {
         const std::size_t count = width * static_cast<std::size_t>(std::min(rows, size.y - row));
         std::memcpy(band.data(), pixels + static_cast<std::size_t>(row) * width, count * sizeof(std::uint32_t));
@@ -88,10 +93,6 @@ void send(Pixels corner, Pixels size, const Bitmap::Pixel* pixels) {
     }
 }
 
-GLenum layout_of_textures() {
-    return blue_first() ? GL_BGRA_EXT : GL_RGBA;
-}
-
 } // namespace
 
 bool can_blit() {
@@ -100,17 +101,14 @@ bool can_blit() {
     return version && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 3;
 }
 
-Texture::Texture(Pixels size, Filter filter, const Bitmap::Pixel* pixels) : size_(size) {
-    glGenTextures(1, &id_);
-    glBindTexture(GL_TEXTURE_2D, id_);
+Texture::Texture(Pixels size, Filter filter, const Bitmap::Pixel* pixels)
+    : Texture(size, pictures_made && blue_first() ? Layout::Bgra : Layout::Rgba) {
     set_filter(filter);
-    const GLenum layout = layout_of_textures();
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout), size.x, size.y, 0, layout, GL_UNSIGNED_BYTE, nullptr);
     if (pixels)
-        send(Pixels(0), size, pixels);
+        send(Pixels(0), size, pixels, layout_ == Layout::Bgra);
 }
 
-Texture::Texture(Pixels size, Layout layout) : size_(size) {
+Texture::Texture(Pixels size, Layout layout) : size_(size), layout_(layout) {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     set_filter(Filter::Nearest);
@@ -119,6 +117,7 @@ Texture::Texture(Pixels size, Layout layout) : size_(size) {
 }
 
 Texture Texture::picture(Pixels size) {
+    pictures_made = true;
     return {size, blue_first() ? Layout::Bgra : Layout::Rgba};
 }
 
@@ -128,7 +127,7 @@ Texture::~Texture() {
 
 void Texture::write(Pixels corner, const Bitmap& pixels) {
     glBindTexture(GL_TEXTURE_2D, id_);
-    send(corner, pixels.size, pixels.pixels.data());
+    send(corner, pixels.size, pixels.pixels.data(), layout_ == Layout::Bgra);
 }
 
 Bitmap Texture::read() const {

@@ -45,6 +45,7 @@ private:
     Texture(Pixels size, Layout layout);
 
     Pixels size_;
+    Layout layout_;
 };
 
 /// The rasteriser compiles a variant of a program for textures whose sides are powers of two, so textures that are
