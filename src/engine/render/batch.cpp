@@ -195,11 +195,16 @@ void Batch::use_program() {
 void Batch::part_scene() {
     // The rasteriser draws in squares of the screen, each on its path for upright rectangles only where all that it
     // was given there is such: a turned triangle takes the upright quads that share a square with it off that path.
-    const Shapes shapes = shapes_of(vertices_, material_.scissor);
+    // Programs that the path does not take are drawn as before in any square.
+    Shapes shapes = shapes_of(vertices_, material_.scissor);
+    if (!fills_rectangles_fast(material_.shader) || compile_little_)
+        shapes.upright_pixels = 0;
     const bool parts = shapes.turned ? scene_upright_pixels_ >= upright_pixels_parted
                                      : scene_turned_ && shapes.upright_pixels >= upright_pixels_parted;
     if (parts) {
-        glFlush();
+        // Waiting for it, rather than only starting it, keeps the rasteriser from making another scene meanwhile,
+        // which would hold memory of its own for the rest of the run.
+        glFinish();
         scene_turned_ = false;
         scene_upright_pixels_ = 0;
     }

@@ -25,7 +25,7 @@ class Texture : public Object {
 public:
     enum class Filter { Smooth, Nearest };
 
-    /// Of a bitmap's pixels, red, green, blue and opacity; laid out as pictures are.
+    /// Of a bitmap's pixels, red, green, blue and opacity; laid out as pictures are once there is one.
     Texture(Pixels size, Filter filter, const Bitmap::Pixel* pixels = nullptr);
     explicit Texture(const Bitmap& bitmap) : Texture(bitmap.size, Filter::Smooth, bitmap.pixels.data()) {}
     /// A picture to draw into. Its texels are blue first where the driver can draw into such a texture: windows
