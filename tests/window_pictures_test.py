@@ -19,7 +19,7 @@ from PIL import Image, ImageChops, ImageGrab
 
 SIZE = (1280, 720)
 SETTLED = 0.5  # seconds for the X server to take in the last present
-TOLERANCE = 2  # of 255
+TOLERANCE = 4  # of 255: a part redrawn may round otherwise than the same part drawn afresh
 GREETED = ['set HasCueIndex0 2', 'set qv_dorvu_last_sign_date "2025-06-10 00:00:00"']
 SCREENS = {
     'lobby_under_dialog': ['until HallUIManager', 'wait 3'],

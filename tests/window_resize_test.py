@@ -19,7 +19,7 @@ WIDEST, NARROWEST, HEIGHT, STEP = 1280, 800, 720, 40  # pixels
 PAUSE = 0.02  # seconds between two sizes
 ROUNDS = 8
 SETTLED = 0.5  # seconds for the X server to take in the last present
-TOLERANCE = 2  # of 255: the window's picture is built up from the parts that changed
+TOLERANCE = 4  # of 255: the window's picture is built up from the parts that changed, which may round otherwise
 
 
 def sizes():

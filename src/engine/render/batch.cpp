@@ -1,17 +1,70 @@
 #include "engine/render/batch.hpp"
 
+#include "engine/render/damage.hpp"
+
 #include <GLES3/gl3.h>
 
 namespace engine {
+
+namespace {
+
+// The software rasteriser fills a quad that stands upright faster where it finds one: in each run of six corners of a
+// draw whose corners are a multiple of six, in runs of at most this many (it parts a longer draw in pieces that are
+// not multiples of six), and only where no corner lies beyond the viewport.
+constexpr std::size_t most_corners_drawn = 682 * 6;
+/// How far the viewport reaches beyond the picture on each side, at most: a sprite that reaches past the picture's
+/// edge lies within it. The scissor keeps drawing inside the picture.
+constexpr int viewport_margin = 2048;
+
+/// Where the rasteriser is given this many pixels of upright quads, drawing what it was given before them, or before
+/// what turns after them, costs less than drawing them on its general path.
+constexpr float upright_pixels_parted = 16384;
+
+struct Shapes {
+    bool turned = false; ///< anything but upright quads
+    float upright_pixels = 0;
+};
+
+/// What a draw holds, in runs of six corners as the rasteriser looks for upright quads.
+Shapes shapes_of(const std::vector<Vertex>& vertices, const Rect& scissor) {
+    Shapes shapes;
+    for (std::size_t first = 0; first + 6 <= vertices.size(); first += 6) {
+        Rect bounds{vertices[first].position, vertices[first].position};
+        for (std::size_t i = first + 1; i < first + 6; ++i)
+            bounds = bounds.joined({vertices[i].position, vertices[i].position});
+        const bool corners =
+            std::all_of(vertices.begin() + static_cast<std::ptrdiff_t>(first),
+                        vertices.begin() + static_cast<std::ptrdiff_t>(first + 6), [&](const Vertex& v) {
+                            return (v.position.x == bounds.min.x || v.position.x == bounds.max.x) &&
+                                   (v.position.y == bounds.min.y || v.position.y == bounds.max.y);
+                        });
+        if (corners && area(bounds) > 0)
+            shapes.upright_pixels += area(bounds.overlap(scissor));
+        else
+            shapes.turned = true;
+    }
+    return shapes;
+}
+
+int margin_for(Pixels size) {
+    GLint most[2] = {0, 0};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, most);
+    return std::max(0, std::min({viewport_margin, (most[0] - size.x) / 2, (most[1] - size.y) / 2}));
+}
+
+} // namespace
 
 void Batch::bind(unsigned framebuffer, Pixels size, bool top_row_first) {
     flush();
     size_ = size;
     top_row_first_ = top_row_first;
     framebuffer_ = framebuffer;
-    blend_everything_ = false;
+    compile_little_ = false;
+    scene_turned_ = false;
+    scene_upright_pixels_ = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.x, size.y);
+    margin_ = margin_for(size);
+    glViewport(-margin_, -margin_, size.x + 2 * margin_, size.y + 2 * margin_);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
@@ -35,7 +88,19 @@ void Batch::use(const Material& material) {
 }
 
 void Batch::add_quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    if (vertices_.size() >= most_corners_drawn)
+        flush();
     vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+}
+
+void Batch::end_shape() {
+    // A triangle of no area keeps the count a multiple of six.
+    if (vertices_.size() % 6 != 0) {
+        const Vertex last = vertices_.back();
+        vertices_.insert(vertices_.end(), 3, last);
+    }
+    if (vertices_.size() >= most_corners_drawn)
+        flush();
 }
 
 void Batch::copy(const gl::Texture& texture, const Rect& place, const Rect& scissor, bool blended) {
@@ -109,25 +174,51 @@ void Batch::set_scissor(const Rect& area) const {
 }
 
 void Batch::use_program() {
-    auto found = programs_.find(material_.shader);
+    const auto key = std::pair(material_.shader, compile_little_);
+    auto found = programs_.find(key);
     if (found == programs_.end())
-        found = programs_.try_emplace(material_.shader, vertex_source(), fragment_source(material_.shader)).first;
+        found = programs_.try_emplace(key, vertex_source(), fragment_source(material_.shader, !compile_little_)).first;
     const GLuint program = found->second.id();
     glUseProgram(program);
+    // From pixels to the viewport, which reaches `margin_` beyond the picture on each side.
     const float up = top_row_first_ ? -1 : 1;
-    glUniform4f(glGetUniformLocation(program, "projection"), 2 / size_.x, 2 * up / size_.y, -1, -up);
+    const Vec2 viewport = Vec2(size_) + Vec2(2.f * static_cast<float>(margin_));
+    const Vec2 offset = 2.f * static_cast<float>(margin_) / viewport - 1.f;
+    glUniform4f(glGetUniformLocation(program, "projection"), 2 / viewport.x, 2 * up / viewport.y, offset.x,
+                up * offset.y);
     if (material_.shader == Shader::Ball) {
         glUniformMatrix3fv(glGetUniformLocation(program, "to_ball"), 1, GL_FALSE, &material_.to_ball[0][0]);
         glUniform1f(glGetUniformLocation(program, "pixel"), material_.pixel);
     }
 }
 
+void Batch::part_scene() {
+    // The rasteriser draws in squares of the screen, each on its path for upright rectangles only where all that it
+    // was given there is such: a turned triangle takes the upright quads that share a square with it off that path.
+    // Programs that the path does not take are drawn as before in any square.
+    Shapes shapes = shapes_of(vertices_, material_.scissor);
+    if (!fills_rectangles_fast(material_.shader) || compile_little_)
+        shapes.upright_pixels = 0;
+    const bool parts = shapes.turned ? scene_upright_pixels_ >= upright_pixels_parted
+                                     : scene_turned_ && shapes.upright_pixels >= upright_pixels_parted;
+    if (parts) {
+        // Waiting for it, rather than only starting it, keeps the rasteriser from making another scene meanwhile,
+        // which would hold memory of its own for the rest of the run.
+        glFinish();
+        scene_turned_ = false;
+        scene_upright_pixels_ = 0;
+    }
+    scene_turned_ = scene_turned_ || shapes.turned;
+    scene_upright_pixels_ += shapes.upright_pixels;
+}
+
 void Batch::flush() {
     if (vertices_.empty())
         return;
+    part_scene();
     use_program();
     set_scissor(material_.scissor);
-    (material_.blended || blend_everything_ ? glEnable : glDisable)(GL_BLEND);
+    (material_.blended || compile_little_ ? glEnable : glDisable)(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, material_.texture ? material_.texture->id() : 0);
     const auto attribute = [](GLuint location, GLint numbers, const void* first) {
         glEnableVertexAttribArray(location);

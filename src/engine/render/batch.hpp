@@ -35,14 +35,17 @@ class Batch {
 public:
     void draw_into(const Target& target);
     void draw_into_window(Pixels size);
-    /// Blends even what is opaque, until the next picture is bound. Blending an opaque colour gives the same pixels,
-    /// and the shaders are then compiled for one way of writing fewer.
-    void blend_everything() { blend_everything_ = true; }
+    /// Until the next picture is bound, draws so that the rasteriser compiles as little as it can: blending even what
+    /// is opaque, which gives the same pixels with one way of writing fewer, and with programs that its path for
+    /// upright rectangles does not take.
+    void compile_little() { compile_little_ = true; }
 
     void use(const Material& material);
     void add(const Vertex& vertex) { vertices_.push_back(vertex); }
     /// The corners go round the quad.
     void add_quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    /// Ends the triangles of a shape, so that the quads of the next one are seen as such.
+    void end_shape();
     /// Copies what `scissor` shows of a texture that lies over `place`, or blends it there.
     void copy(const gl::Texture& texture, const Rect& place, const Rect& scissor, bool blended = false);
     /// Blends a part of a picture of the same size, of premultiplied colours, over the one drawn into.
@@ -63,15 +66,23 @@ private:
     void bind(unsigned framebuffer, Pixels size, bool top_row_first);
     void set_scissor(const Rect& area) const;
     void use_program();
+    /// Has the rasteriser draw what it was given before the collected triangles where that lets more of the screen be
+    /// filled on its path for upright rectangles.
+    void part_scene();
 
-    std::map<Shader, gl::Program> programs_; ///< compiled on first use
-    std::optional<bool> blits_;              ///< known once the window is first given a picture
+    std::map<std::pair<Shader, bool>, gl::Program> programs_; ///< compiled on first use, by whether they compile little
+    std::optional<bool> blits_;                               ///< known once the window is first given a picture
+    int margin_ = 0; ///< how far the viewport reaches beyond the picture on each side
     Material material_;
     std::vector<Vertex> vertices_;
     Vec2 size_{1};
     bool top_row_first_ = true;
-    bool blend_everything_ = false;
-    unsigned framebuffer_ = 0;                ///< the one drawn into
+    bool compile_little_ = false;
+    unsigned framebuffer_ = 0; ///< the one drawn into
+    /// Of what the rasteriser has been given since it last drew: whether anything but upright quads, and how many
+    /// pixels of those.
+    bool scene_turned_ = false;
+    float scene_upright_pixels_ = 0;
     const gl::Texture* drawn_into_ = nullptr; ///< its picture; none for the window
 };
 

@@ -4,8 +4,13 @@
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fmt/core.h>
+#include <vector>
 
 namespace engine::gl {
 
@@ -53,6 +58,41 @@ bool draws_into_bgra() {
     return complete;
 }
 
+/// Whether textures are laid out blue first, as the pictures are drawn: the rasteriser then reads them as it writes.
+bool blue_first() {
+    static const bool bgra = draws_into_bgra();
+    return bgra;
+}
+
+/// Textures are laid out as pictures once there is one: those of the first picture, which is drawn straight into the
+/// window, are not, since the rasteriser would compile more for them before the window shows anything.
+bool pictures_made = false;
+
+/// Sends pixels laid out red first to a part of the bound texture, as it is laid out, a band of rows at a time.
+void send(Pixels corner, Pixels size, const Bitmap::Pixel* pixels, bool bgra) {
+    if (!bgra) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        return;
+    }
+    constexpr std::size_t band_pixels = 16384;
+    const auto width = static_cast<std::size_t>(size.x);
+    const int rows =
+        std::min(size.y, static_cast<int>(std::max<std::size_t>(1, band_pixels / std::max<std::size_t>(width, 1))));
+    std::vector<std::uint32_t> band(width * static_cast<std::size_t>(std::max(rows, 0)));
+    for (int row = 0; row < size.y; row += rows) {
+        const std::size_t count = width * static_cast<std::size_t>(std::min(rows, size.y - row));
+        std::memcpy(band.data(), pixels + static_cast<std::size_t>(row) * width, count * sizeof(std::uint32_t));
+        // Red and blue change places; green and opacity stay. Red is the lowest byte of a texel read as a word.
+        static_assert(std::endian::native == std::endian::little && sizeof(Bitmap::Pixel) == sizeof(std::uint32_t));
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t texel = band[i];
+            band[i] = (texel & 0xFF00FF00U) | ((texel >> 16) & 0xFFU) | ((texel & 0xFFU) << 16);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y + row, size.x, std::min(rows, size.y - row), GL_BGRA_EXT,
+                        GL_UNSIGNED_BYTE, band.data());
+    }
+}
+
 } // namespace
 
 bool can_blit() {
@@ -61,14 +101,14 @@ bool can_blit() {
     return version && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 3;
 }
 
-Texture::Texture(Pixels size, Filter filter, const Bitmap::Pixel* pixels) : size_(size) {
-    glGenTextures(1, &id_);
-    glBindTexture(GL_TEXTURE_2D, id_);
+Texture::Texture(Pixels size, Filter filter, const Bitmap::Pixel* pixels)
+    : Texture(size, pictures_made && blue_first() ? Layout::Bgra : Layout::Rgba) {
     set_filter(filter);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (pixels)
+        send(Pixels(0), size, pixels, layout_ == Layout::Bgra);
 }
 
-Texture::Texture(Pixels size, Layout layout) : size_(size) {
+Texture::Texture(Pixels size, Layout layout) : size_(size), layout_(layout) {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     set_filter(Filter::Nearest);
@@ -77,7 +117,8 @@ Texture::Texture(Pixels size, Layout layout) : size_(size) {
 }
 
 Texture Texture::picture(Pixels size) {
-    return {size, draws_into_bgra() ? Layout::Bgra : Layout::Rgba};
+    pictures_made = true;
+    return {size, blue_first() ? Layout::Bgra : Layout::Rgba};
 }
 
 Texture::~Texture() {
@@ -86,8 +127,7 @@ Texture::~Texture() {
 
 void Texture::write(Pixels corner, const Bitmap& pixels) {
     glBindTexture(GL_TEXTURE_2D, id_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.pixels.data());
+    send(corner, pixels.size, pixels.pixels.data(), layout_ == Layout::Bgra);
 }
 
 Bitmap Texture::read() const {

@@ -25,7 +25,7 @@ class Texture : public Object {
 public:
     enum class Filter { Smooth, Nearest };
 
-    /// Red, green, blue and opacity, as a bitmap's pixels.
+    /// Of a bitmap's pixels, red, green, blue and opacity; laid out as pictures are once there is one.
     Texture(Pixels size, Filter filter, const Bitmap::Pixel* pixels = nullptr);
     explicit Texture(const Bitmap& bitmap) : Texture(bitmap.size, Filter::Smooth, bitmap.pixels.data()) {}
     /// A picture to draw into. Its texels are blue first where the driver can draw into such a texture: windows
@@ -45,6 +45,7 @@ private:
     Texture(Pixels size, Layout layout);
 
     Pixels size_;
+    Layout layout_;
 };
 
 /// The rasteriser compiles a variant of a program for textures whose sides are powers of two, so textures that are

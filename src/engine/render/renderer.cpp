@@ -87,7 +87,7 @@ void Renderer::compile_for_window(Pixels window) {
 void Renderer::begin_first_picture(Pixels window) {
     batch_.draw_into_window(window);
     // The first picture waits for every shader variant that it needs.
-    batch_.blend_everything();
+    batch_.compile_little();
 }
 
 void Renderer::make_kept_pictures(const Rect& screen) {

@@ -4,15 +4,26 @@ namespace engine {
 
 namespace {
 
-constexpr const char* common = R"(
+// The software rasteriser draws an upright rectangle of a shader that only multiplies a texture by its varyings on a
+// path of its own, several times faster, where the texture is sampled at full precision and each varying has a slot of
+// its own: the four numbers of `tint` come first, so that the two of `place` are not packed in beside them. A sampler
+// of lower precision gives a 16-bit colour, which keeps a program off that path.
+constexpr const char* precision = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
     #else
     precision mediump float;
     #endif
+)";
+constexpr const char* sampled_at_full_precision = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp sampler2D;
+    #endif
+)";
+constexpr const char* common = R"(
     uniform sampler2D picture;
-    varying vec2 place;
     varying vec4 tint;
+    varying vec2 place;
 )";
 
 constexpr const char* grey_picture = R"(
@@ -89,8 +100,8 @@ std::string vertex_source() {
         attribute vec2 uv;
         attribute vec4 colour;
         uniform vec4 projection;
-        varying vec2 place;
         varying vec4 tint;
+        varying vec2 place;
 
         void main() {
             place = uv;
@@ -100,8 +111,8 @@ std::string vertex_source() {
     )";
 }
 
-std::string fragment_source(Shader shader) {
-    return std::string(common) + body(shader);
+std::string fragment_source(Shader shader, bool fills_rectangles_fast) {
+    return std::string(precision) + (fills_rectangles_fast ? sampled_at_full_precision : "") + common + body(shader);
 }
 
 } // namespace engine

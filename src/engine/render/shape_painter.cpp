@@ -42,6 +42,7 @@ void ShapePainter::draw(const DrawMesh& mesh, Vec2 scale, float opacity, const R
             for (const std::size_t corner : {std::size_t{0}, last - 1, last})
                 batch_.add(polygon[corner]);
     }
+    batch_.end_shape();
 }
 
 void ShapePainter::draw(const DrawSphere& sphere, Vec2 scale, float opacity, const Rect& scissor) {

@@ -159,10 +159,11 @@ TEST_F(Drawing, RedrawsOnlyWhatChanged) {
     EXPECT_TRUE(draw({quad({{0, 0}, {90, 90}}, red), quad(canvas, blue)}).rects().empty()) << "it moved unseen";
 }
 
-// Blending into a picture laid out blue first, the rasteriser rounds a shape's pixels otherwise by where a redrawn part
-// cuts it: a few layers may then differ by two.
+// The rasteriser rounds a shape's pixels otherwise by where a redrawn part cuts it, and draws an upright rectangle
+// either on its faster path, which filters and blends in eight bits and comes out up to two levels darker, or, where
+// a triangle shares a block of the screen with it, as any other shape: layers one over another may then differ by five.
 TEST_F(Drawing, GivesAfterAnyChangesWhatAFullRedrawGives) {
-    constexpr int rounding = 2;
+    constexpr int rounding = 5;
     std::mt19937 dice(7);
     const auto up_to = [&](float most) { return std::uniform_real_distribution<float>(0, most)(dice); };
     const Sprite* coin = resources().sprite("Balls/icon_3");
