@@ -46,10 +46,11 @@ Shapes shapes_of(const std::vector<Vertex>& vertices, const Rect& scissor) {
     return shapes;
 }
 
-int margin_for(Pixels size) {
+/// The driver's largest viewport, which is fixed for its context.
+Pixels largest_viewport() {
     GLint most[2] = {0, 0};
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, most);
-    return std::max(0, std::min({viewport_margin, (most[0] - size.x) / 2, (most[1] - size.y) / 2}));
+    return {most[0], most[1]};
 }
 
 } // namespace
@@ -63,7 +64,10 @@ void Batch::bind(unsigned framebuffer, Pixels size, bool top_row_first) {
     scene_turned_ = false;
     scene_upright_pixels_ = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    margin_ = margin_for(size);
+    if (!largest_viewport_)
+        largest_viewport_ = largest_viewport();
+    const Pixels room = (*largest_viewport_ - size) / 2;
+    margin_ = std::max(0, std::min({viewport_margin, room.x, room.y}));
     glViewport(-margin_, -margin_, size.x + 2 * margin_, size.y + 2 * margin_);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -88,8 +92,7 @@ void Batch::use(const Material& material) {
 }
 
 void Batch::add_quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
-    if (vertices_.size() >= most_corners_drawn)
-        flush();
+    flush_if_full();
     vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
 }
 
@@ -99,6 +102,10 @@ void Batch::end_shape() {
         const Vertex last = vertices_.back();
         vertices_.insert(vertices_.end(), 3, last);
     }
+    flush_if_full();
+}
+
+void Batch::flush_if_full() {
     if (vertices_.size() >= most_corners_drawn)
         flush();
 }

@@ -66,12 +66,15 @@ private:
     void bind(unsigned framebuffer, Pixels size, bool top_row_first);
     void set_scissor(const Rect& area) const;
     void use_program();
+    /// Draws what has been collected once a draw holds as many quads as the rasteriser finds in one.
+    void flush_if_full();
     /// Has the rasteriser draw what it was given before the collected triangles where that lets more of the screen be
     /// filled on its path for upright rectangles.
     void part_scene();
 
     std::map<std::pair<Shader, bool>, gl::Program> programs_; ///< compiled on first use, by whether they compile little
     std::optional<bool> blits_;                               ///< known once the window is first given a picture
+    std::optional<Pixels> largest_viewport_;                  ///< the driver's, asked once
     int margin_ = 0; ///< how far the viewport reaches beyond the picture on each side
     Material material_;
     std::vector<Vertex> vertices_;
