@@ -33,10 +33,15 @@ add_test(NAME Window.OpensWholeInAFrameThatIsNotTold
 add_test(NAME Window.OpensWholeWhereItFitsInAFrameThatIsNotTold
          COMMAND xvfb-run -a -s "-screen 0 1366x768x24" ${PROJECT_SOURCE_DIR}/tests/window_fits_test.sh $<TARGET_FILE:baize>
                  twm 1280x720)
+# Each waits up to a minute for what is still running, none for what has stopped.
+add_test(NAME Window.FailsAtOnceWhenItsToolsStop
+         COMMAND xvfb-run -a -s "-screen 0 1366x768x24" ${PROJECT_SOURCE_DIR}/tests/window_start_test.sh
+                 ${PROJECT_SOURCE_DIR}/tests/window_fits_test.sh)
+set_tests_properties(Window.FailsAtOnceWhenItsToolsStop PROPERTIES TIMEOUT 50)
 # Two that look for a free display at once may pick the same.
 set_tests_properties(Window.ShowsTheGameAndQuitsCleanly Window.IsPlayedWithTheMouse Window.ShowsWhatTheUnseenWindowDraws
                      Window.OutlivesRapidResizes Window.OpensWholeOnASmallerScreen Window.OpensWholeInAFrameThatIsNotTold
-                     Window.OpensWholeWhereItFitsInAFrameThatIsNotTold
+                     Window.OpensWholeWhereItFitsInAFrameThatIsNotTold Window.FailsAtOnceWhenItsToolsStop
                      PROPERTIES RESOURCE_LOCK display)
 
 add_test(NAME Setup.InstallsAsRootOrSaysHow COMMAND ${PROJECT_SOURCE_DIR}/tests/setup_test.sh ${PROJECT_SOURCE_DIR})

@@ -38,15 +38,10 @@ whole() {
 
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 X='' Y='' WIDTH='' HEIGHT='' framed_width='' framed_height=''
-if [ -n "$window_manager" ]; then
-    "$window_manager" >"$folder/window_manager" 2>&1 &
-    # It makes its own windows once it has taken the screen.
-    eventually bash -c '! xwininfo -root -children | grep -q " 0 children"' ||
-        fail "$window_manager does not start: $(cat "$folder/window_manager")"
-fi
+[ -z "$window_manager" ] || start_window_manager "$window_manager"
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$folder/data" --size "$size" --log-level info \
     2>"$folder/log" &
-eventually grep -q 'first frame' "$folder/log" || fail "there is no first frame"
+while_running $! grep -q 'first frame' "$folder/log" || fail "there is no first frame"
 window=$(xdotool search --name '^Baize$') || fail "there is no window"
 # A window manager may take a moment to move its frame.
 eventually whole ||

@@ -20,7 +20,7 @@ grep -q '^baize: .*display' "$folder/log" || fail "it does not say that there is
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$folder/data" --size 640x360 --log-level info \
     2>"$folder/log" &
 pid=$!
-eventually grep -q 'first frame' "$folder/log" || fail "there is no first frame"
+while_running $pid grep -q 'first frame' "$folder/log" || fail "there is no first frame"
 xdotool search --name '^Baize$' windowmove 0 0 windowsize 800 600 || fail "there is no window"
 eventually shows '700, 76, 800, 170' '0, 0, 800, 74' || fail "the resized window shows no picture between black bars"
 
