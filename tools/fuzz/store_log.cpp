@@ -1,10 +1,11 @@
-// The store's write-ahead log, as a start of the game finds it beside the store that it was written after: a game that
-// was killed leaves one, and the store reads what it can of it.
+// The store's write-ahead log, as a start of the game's storage finds it beside the store that it was written after: a
+// game that was killed leaves one, and the store reads what it can of it.
 //
 // The input is the log. The store is made anew for each input, as the seeds' logs found it.
 #include "support/runs.hpp"
 
 #include "engine/storage/preferences.hpp"
+#include "engine/storage/save_files.hpp"
 
 namespace {
 
@@ -21,10 +22,13 @@ void write_store(const std::filesystem::path& folder) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const fuzz::ErrorsAbort errors;
-    fuzz::BareGame game([&](const std::filesystem::path& folder) {
-        write_store(folder);
-        fuzz::write_file(folder / "preferences.db-wal", fuzz::text_of(data, size));
-    });
-    game.frames(2);
+    const engine::TemporaryFolder folder;
+    write_store(folder.path());
+    fuzz::write_file(folder.path() / "preferences.db-wal", fuzz::text_of(data, size));
+    engine::Services run;
+    auto& store = run.add<engine::Preferences>(folder.path());
+    run.add<engine::SaveFiles>(folder.path());
+    for (const std::string& key : store.keys_starting_with(""))
+        store.get_string(key);
     return 0;
 }
