@@ -7,7 +7,9 @@
 #include <random>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <csignal>
+#include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -40,6 +42,36 @@ pid_t in_child(Work work) {
 bool was_killed(pid_t child) {
     int status = 0;
     return waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+/// What is done to a store's log.
+using Damage = std::function<void(std::string& bytes)>;
+
+/// A place in the log's bytes; where negative, from their end.
+std::string::iterator place_in(std::string& bytes, std::ptrdiff_t at) {
+    return at < 0 ? bytes.end() + at : bytes.begin() + at;
+}
+
+Damage flip_at(std::ptrdiff_t at) {
+    return [=](std::string& bytes) {
+        char& flipped = *place_in(bytes, at);
+        flipped = static_cast<char>(flipped ^ 0x10);
+    };
+}
+
+Damage swap(std::ptrdiff_t first, std::ptrdiff_t second, std::ptrdiff_t length) {
+    return [=](std::string& bytes) {
+        std::swap_ranges(place_in(bytes, first), place_in(bytes, first) + length, place_in(bytes, second));
+    };
+}
+
+Damage cut(std::ptrdiff_t at, std::ptrdiff_t length) {
+    return [=](std::string& bytes) { bytes.erase(place_in(bytes, at), place_in(bytes, at) + length); };
+}
+
+/// Writes bytes from earlier in the log over its end, as a kill leaves a frame half written where an older one stood.
+Damage copy_over_end(std::ptrdiff_t from, std::ptrdiff_t length) {
+    return [=](std::string& bytes) { std::copy_n(bytes.begin() + from, length, bytes.end() - length); };
 }
 
 class Storage : public testing::Test {
@@ -78,6 +110,26 @@ protected:
             if (write(progress, &frame, sizeof frame) < 0)
                 return;
         }
+    }
+
+    /// How the store lays out its log.
+    static constexpr std::ptrdiff_t page_bytes = 4096, log_header = 32, frame_header = 24, frame_checksum = 16,
+                                    log_frame = frame_header + page_bytes;
+
+    fs::path log_file() const { return database.string() + "-wal"; }
+
+    /// Stores frame 1, then frames 2 to 4 in a game that is killed, and gives the log that it leaves.
+    std::string log_of_three_frames() const {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        store_frame(1);
+        EXPECT_TRUE(was_killed(in_child([&] {
+            const Store store(folder);
+            for (int frame = 2; frame <= 4; ++frame)
+                write_frame(frame);
+            raise(SIGKILL);
+        })));
+        return read_file(log_file()).value_or("");
     }
 
     TemporaryFolder own_folder;
@@ -225,40 +277,54 @@ TEST_F(Storage, TheSaveFilesGoBackWithTheStoreToItsLastGoodCopy) {
 }
 
 TEST_F(Storage, ADamagedLogIsKeptAsideIntactAndWhatCanBeReadOfItIsUsed) {
-    constexpr std::ptrdiff_t page = 4096, header = 32, frame_header = 24, checksum = 16;
-    const fs::path log = database.string() + "-wal";
     // A frame here is written in more than one commit, and the log's next-to-last page lies in the last of them, so
     // damage there costs that commit alone: all of the last frame may still stand.
     const struct {
-        const char* where;
-        std::ptrdiff_t at; ///< where negative, from the end
-        int latest;        ///< the latest frame that may stand
-    } flips[]{{"the log's header", 20, 3},
-              {"a frame's header", header + frame_header + page + 9, 3},
-              {"a page", header + frame_header + 100, 3},
-              {"the next-to-last frame's checksum", -2 * (frame_header + page) + checksum, 4}};
-    for (const auto& flip : flips) {
-        SCOPED_TRACE(flip.where);
-        fs::remove_all(folder);
-        fs::create_directory(folder);
-        store_frame(1);
-        ASSERT_TRUE(was_killed(in_child([&] {
-            const Store store(folder);
-            for (int frame = 2; frame <= 4; ++frame)
-                write_frame(frame);
-            raise(SIGKILL);
-        })));
-        std::string bytes = *read_file(log);
-        char& flipped = bytes[static_cast<std::size_t>(flip.at < 0 ? std::ssize(bytes) + flip.at : flip.at)];
-        flipped = static_cast<char>(flipped ^ 0x10);
-        replace_file(log, bytes);
+        const char* what;
+        Damage damage;
+        int latest; ///< the latest frame that may stand
+    } damages[]{
+        {"a bit of the log's header", flip_at(20), 3},
+        {"a bit of a frame's header", flip_at(log_header + log_frame + 9), 3},
+        {"a bit of a page", flip_at(log_header + frame_header + 100), 3},
+        {"a bit of the next-to-last frame's checksum", flip_at(-2 * log_frame + frame_checksum), 4},
+        {"the two frames before the last swapped", swap(-3 * log_frame, -2 * log_frame, log_frame), 3},
+        {"the last two frames swapped", swap(-2 * log_frame, -log_frame, log_frame), 4},
+        {"bytes cut out of the first page", cut(log_header + frame_header + 100, 100), 1},
+        {"bytes cut out of a frame's header", cut(log_header + log_frame + 8, 12), 1},
+    };
+    for (const auto& [what, damage, latest] : damages) {
+        SCOPED_TRACE(what);
+        std::string bytes = log_of_three_frames();
+        damage(bytes);
+        replace_file(log_file(), bytes);
         const long warned = logged.count("-wal is damaged");
 
-        EXPECT_LE(stored_frame(), flip.latest);
+        EXPECT_LE(stored_frame(), latest);
         EXPECT_EQ(logged.count("-wal is damaged"), warned + 1);
-        EXPECT_TRUE(read_file(log.string() + ".damaged-1") == bytes);
+        EXPECT_TRUE(read_file(log_file().string() + ".damaged-1") == bytes);
     }
     EXPECT_EQ(logged.count("the last good copy is used"), 0);
+}
+
+TEST_F(Storage, ALastFrameThatAKillCutShortIsNoDamageAndLosesOnlyItsCommit) {
+    const struct {
+        const char* what;
+        Damage damage;
+    } kills[]{
+        {"the log ends inside its last frame", cut(-1000, 1000)},
+        {"the last page half written over an older one", copy_over_end(log_header + frame_header, page_bytes / 2)},
+    };
+    for (const auto& [what, damage] : kills) {
+        SCOPED_TRACE(what);
+        std::string bytes = log_of_three_frames();
+        damage(bytes);
+        replace_file(log_file(), bytes);
+
+        EXPECT_EQ(stored_frame(), 4);
+        EXPECT_FALSE(fs::exists(log_file().string() + ".damaged-1"));
+    }
+    EXPECT_THAT(logged.lines, testing::IsEmpty());
 }
 
 TEST_F(Storage, AValueThatCannotBeReadIsDamageAndNeverReachesTheGoodCopy) {
