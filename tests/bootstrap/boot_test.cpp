@@ -206,12 +206,9 @@ TEST_F(Boot, AModuleWithoutTheEntryMethodOnlyHidesTheBar) {
 // The log tells which service sent a reply that cannot be read, how large it was and where it failed: it quotes none of
 // it, for the services' replies are never logged.
 TEST(StartReplies, ThatCannotBeReadLeaveNoByteInTheLog) {
-    const std::string secret = "\x1b[2Jsecret";
-    const std::string replies[]{
-        R"({"code": 0, "data": {"rootDownloadUrl": ")" + secret + "\xff\"}}",
-        R"({"code": 0, "data": {"rootDownloadUrl": ")" + secret + std::string(1 << 20, 'x') + "\xff\"}}",
-        "[\"" + secret + "\"," + secret + "]",
-    };
+    const std::string start = R"({"code": 0, "data": {"rootDownloadUrl": "secret)";
+    const std::string replies[]{start + "\xff\"}}", start + std::string(1 << 20, 'x') + "\xff\"}}",
+                                start + "\x1b[2J\"}}"};
     LoopbackServer server;
     const test::SettingsFile settings({{"content_server", server.address()}, {"region_service", server.address()}});
     for (const std::string& reply : replies) {
