@@ -4,6 +4,7 @@
 #include "engine/core/log.hpp"
 #include "engine/net/http.hpp"
 #include "engine/net/settings.hpp"
+#include "engine/net/web_reply.hpp"
 
 namespace AOTDynRes {
 
@@ -38,22 +39,23 @@ DynResInfo read_info(const Json& info) {
 } // namespace
 
 std::optional<GetResInfoRespData> read_res_info_reply(const std::string& text) {
-    const Json CommonResponse = parse_json(text);
-    const Json data = CommonResponse.value("data", Json());
-    GetResInfoRespData read;
-    if (!data.is_null()) {
-        read.rootDownloadUrl = text_in(data, "rootDownloadUrl");
-        log::info("GetResInfoRequest resp.data：{}", read.rootDownloadUrl);
-    }
-    // Only a code of 0 is success; any other, whole or not, is the server's refusal.
-    const Json code = CommonResponse.value("code", Json(0));
-    if (code != 0)
-        log::info("GetResInfoRequest result：{0}", json_text(code));
-    if (code != 0 || data.is_null())
-        return std::nullopt;
-    for (const Json& info : data.at("resInfos").get_ref<const Json::array_t&>())
-        read.resInfos.push_back(read_info(info));
-    return read;
+    return read_reply(content_server, text, [](const Json& CommonResponse) -> std::optional<GetResInfoRespData> {
+        const Json data = CommonResponse.value("data", Json());
+        GetResInfoRespData read;
+        if (!data.is_null()) {
+            read.rootDownloadUrl = text_in(data, "rootDownloadUrl");
+            log::info("GetResInfoRequest resp.data：{}", loggable(read.rootDownloadUrl));
+        }
+        // Only a code of 0 is success; any other, whole or not, is the server's refusal.
+        const Json code = CommonResponse.value("code", Json(0));
+        if (code != 0)
+            log::info("GetResInfoRequest result：{0}", loggable_value(code));
+        if (code != 0 || data.is_null())
+            return std::nullopt;
+        for (const Json& info : data.at("resInfos").get_ref<const Json::array_t&>())
+            read.resInfos.push_back(read_info(info));
+        return read;
+    });
 }
 
 DynResConfig DynResConfig::from_settings(int local_content_version) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bootstrap/manifest.hpp"
+#include "engine/net/web_reply.hpp"
 #include "engine/scene/routine.hpp"
 
 namespace AOTDynRes {
@@ -24,7 +25,11 @@ struct GetResInfoRespData {
     std::string rootDownloadUrl;
 };
 
-/// None when the reply reports a failure or has no data. Throws when it is not the server's reply.
+/// A real reply lists the package's files in some hundred bytes each: a few dozen files, or a few hundred.
+inline constexpr engine::WebService content_server{"the content server", 256 << 10};
+
+/// None when the reply reports a failure or has no data. Throws `engine::UnreadableReply`, whose message may be logged,
+/// when it is not the server's reply.
 std::optional<GetResInfoRespData> read_res_info_reply(const std::string& text);
 
 /// Reports the local content version, and gives the server's resource list; nothing after any failure.

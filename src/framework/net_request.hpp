@@ -2,6 +2,7 @@
 
 #include "engine/core/json.hpp"
 #include "engine/net/http.hpp"
+#include "engine/net/web_reply.hpp"
 #include "framework/singletons.hpp"
 
 namespace FrameWork {
@@ -24,12 +25,18 @@ struct NetData : NetDataBase {
     std::optional<T> data;
 };
 
+/// A reply of `T::service` read by the `from_json` of `T`. Throws `engine::UnreadableReply`.
+template <class T>
+T read_remote_reply(std::string_view body) {
+    return engine::read_reply(T::service, body, [](const engine::Json& reply) { return reply.get<T>(); });
+}
+
 /// Short exchanges with JSON replies. Network trouble comes back as a code, never as an exception.
 class NetRequest : public Singleton<NetRequest> {
 public:
     using Header = std::pair<std::string, std::string>;
 
-    /// `T` is read from the reply by its `from_json`.
+    /// `T` is read from the reply as `read_remote_reply` reads it.
     template <class T>
     engine::Task<NetData<T>> RequestRemote(std::string url, std::string jsonData, Header header) {
         engine::HttpRequest request{std::move(url), "application/json;charset=utf-8", std::move(jsonData), time_out};
@@ -39,7 +46,7 @@ public:
         NetData<T> result;
         try {
             if (reply.ok())
-                result.data = engine::parse_json(reply.body).template get<T>();
+                result.data = read_remote_reply<T>(reply.body);
             else
                 result.fail(reply.error);
         } catch (const std::exception& fault) {

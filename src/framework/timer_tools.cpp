@@ -2,6 +2,7 @@
 
 #include "engine/net/http.hpp"
 #include "engine/net/settings.hpp"
+#include "engine/net/web_reply.hpp"
 
 #include <climits>
 #include <ctime>
@@ -55,14 +56,14 @@ Routine TimerTools::GetWebTime() {
     if (reply.date.empty())
         co_return log::info("DATE is null");
     _webNowTime = FormattingGMT(reply.date);
-    log::info("{} ，转换后的时间：{}", reply.date, _webNowTime.text());
+    log::info("{} ，转换后的时间：{}", loggable(reply.date), _webNowTime.text());
     log::info("时间戳：{:.0f}", _webNowTime.unix_seconds());
 }
 
 DateTime TimerTools::FormattingGMT(const std::string& gmt) {
     if (const auto date = parse_header_date(gmt))
         return *date;
-    log::info("'{}' is no date", gmt);
+    log::info("'{}' is no date", loggable(gmt));
     log::error("时间转换错误...");
     return DateTime::from({.year = 1});
 }

@@ -29,6 +29,12 @@ constexpr const char* entry_module = "Assets/HotUpdateDll/HotUpdate.dll.bytes";
 constexpr const char* content_path = "/dc1/dynRes/getResInfos";
 constexpr const char* app_key = "0123456789abcdef0123456789abcdef";
 
+/// The same reply, with as many spaces after it as make it that long.
+std::string padded(std::string reply, std::size_t size) {
+    reply.resize(size, ' ');
+    return reply;
+}
+
 class BootLook : public testing::TestWithParam<app::Options> {};
 
 TEST_P(BootLook, ShowsTheVersionRunsTheBarUpAndGoesWhenTheLobbyIsUp) {
@@ -98,7 +104,8 @@ TEST_F(Boot, GoesOnWhenTheContentServerIsWrongSlowOrAbsent) {
         {{{R"({"code": 0.5, "data": {"resInfos": []}})"}}, "GetResInfoRequest result：0.5"},
         {{{R"({"code": 6.6e32, "data": {"resInfos": []}})"}}, "GetResInfoRequest result：6.6e+32"},
         {{{R"({"code": 0, "data": {"resInfos": [{"name": "a", "version": 2.5}]}})"}}, "a whole number was expected"},
-        {{{"<html>Sign in to this network</html>"}}, "parse error"},
+        {{{"<html>Sign in to this network</html>"}}, "cannot be read: the JSON is broken at byte 1"},
+        {{{padded(R"({"code": 0, "data": {"resInfos": []}})", (256 << 10) + 1)}}, "larger than the 262144 bytes"},
         {{{std::string(100'000, '[')}}, "nested too deeply"},
         {{{R"({"code": 0, "data": {"resInfos": []}})", 500}}, "GetResInfoRequest result：ProtocolError"},
         {{{.stalls = true}}, "Timeout"},
@@ -196,6 +203,29 @@ TEST_F(Boot, AModuleWithoutTheEntryMethodOnlyHidesTheBar) {
     EXPECT_FALSE(play.shown("GameRoot"));
 }
 
+// The log tells which service sent a reply that cannot be read, how large it was and where it failed: it quotes none of
+// it, for the services' replies are never logged.
+TEST(StartReplies, ThatCannotBeReadLeaveNoByteInTheLog) {
+    const std::string start = R"({"code": 0, "data": {"rootDownloadUrl": "secret)";
+    const std::string replies[]{start + "\xff\"}}", start + std::string(1 << 20, 'x') + "\xff\"}}",
+                                start + "\x1b[2J\"}}"};
+    LoopbackServer server;
+    const test::SettingsFile settings({{"content_server", server.address()}, {"region_service", server.address()}});
+    for (const std::string& reply : replies) {
+        server.answer(content_path, {reply});
+        server.answer("/lobby/ip", {reply});
+        test::Logged logged;
+        test::Play play({.config = settings.path()});
+        play.until_scene("myHall");
+        const std::string size = fmt::format("reply of {} bytes cannot be read", reply.size());
+        EXPECT_EQ(logged.count("the content server's " + size), 1);
+        EXPECT_EQ(logged.count("the region service's " + size), 1);
+        EXPECT_EQ(logged.count("secret"), 0);
+        EXPECT_EQ(logged.count("\x1b"), 0);
+        EXPECT_EQ(logged.count("\xff"), 0);
+    }
+}
+
 class RegionService : public testing::TestWithParam<const char*> {};
 
 TEST_P(RegionService, RightWrongSlowOrAbsentItLeadsToTheLobby) {
@@ -206,6 +236,7 @@ TEST_P(RegionService, RightWrongSlowOrAbsentItLeadsToTheLobby) {
         {{{R"(["CN"])"}}, false},
         {{{"null"}}, false},
         {{{"<html>CN</html>"}}, false},
+        {{{padded(R"({"countryCode": "CN"})", (16 << 10) + 1)}}, false},
         {{{.body = R"({"countryCode": "CN"})", .stalls = true}}, false},
         {std::nullopt, false}};
     LoopbackServer server;

@@ -1,5 +1,6 @@
 // Every JSON reply of the web services that the game reads. The first byte picks the service, the rest is the body.
 #include "bootstrap/content_server.hpp"
+#include "framework/net_request.hpp"
 #include "game/account/real_name_services.hpp"
 #include "game/account/redeem_reply.hpp"
 #include "game/shop/my_shop.hpp"
@@ -11,7 +12,7 @@ namespace {
 void read_region(const std::string& body) {
     // As the short-request wrapper reads it.
     try {
-        (void)engine::parse_json(body).get<Billiard::UserOnlineData>();
+        (void)FrameWork::read_remote_reply<Billiard::UserOnlineData>(body);
     } catch (const std::exception&) {
     }
 }

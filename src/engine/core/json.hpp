@@ -22,8 +22,20 @@ private:
     std::string key_;
 };
 
-/// Parses text from outside, in time in proportion to its length. Throws on bad JSON, and on nesting deep enough to
-/// exhaust the stack.
+/// Thrown on text that is not JSON. The message tells where it fails, and quotes nothing of the text, which may hold
+/// what is never logged.
+class BrokenJson : public std::runtime_error {
+public:
+    explicit BrokenJson(std::size_t byte);
+    /// The place of the faulty byte, counted from 1; the end of the text counts as one more.
+    [[nodiscard]] std::size_t byte() const { return byte_; }
+
+private:
+    std::size_t byte_;
+};
+
+/// Parses text from outside, in time in proportion to its length. Throws `BrokenJson` on bad JSON, and throws on
+/// nesting deep enough to exhaust the stack.
 Json parse_json(std::string_view text, RepeatedKeys repeats = RepeatedKeys::last_wins);
 /// Throws unless it is a whole number. One too large to hold reads as the largest.
 long long integer_in(const Json& value);

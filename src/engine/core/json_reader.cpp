@@ -1,5 +1,7 @@
 #include "engine/core/json.hpp"
 
+#include <fmt/core.h>
+
 #include <iterator>
 #include <unordered_map>
 
@@ -28,9 +30,10 @@ public:
     bool end_array() { return close(); }
     bool key(Json::string_t& name);
 
+    /// The parser's own fault would quote the text that it last read.
     template <class Fault>
-    [[noreturn]] bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Fault& fault) {
-        throw fault;
+    [[noreturn]] bool parse_error(std::size_t position, const std::string& /*token*/, const Fault& /*fault*/) {
+        throw BrokenJson(position);
     }
 
 private:
@@ -82,6 +85,9 @@ Json* Builder::put(Json&& value) {
 }
 
 } // namespace
+
+BrokenJson::BrokenJson(std::size_t byte)
+    : std::runtime_error(fmt::format("the JSON is broken at byte {}", byte)), byte_(byte) {}
 
 RepeatedKey::RepeatedKey(std::string key) : std::runtime_error("a key is given twice"), key_(std::move(key)) {}
 

@@ -34,7 +34,7 @@ void check_address(const std::string& name, const std::string& address) {
             fmt::format("'{}' must be like https://example.org (plain http is for loopback only)", name));
 }
 
-/// The parser's own message would quote the text, which may hold a key.
+/// Broken JSON reads as no object, and is refused as one.
 Json parse_quietly(const std::string& text) {
     try {
         return parse_json(text, RepeatedKeys::refused);

@@ -1,6 +1,7 @@
 #include "engine/core/json.hpp"
 #include "engine/net/http.hpp"
 #include "engine/net/settings.hpp"
+#include "engine/net/web_reply.hpp"
 #include "engine/ui/input_field.hpp"
 #include "framework/game_root.hpp"
 #include "game/account/redeem_reply.hpp"
@@ -19,7 +20,6 @@ namespace {
 constexpr double watchdog_seconds = 7;
 constexpr int http_ok = 200;
 constexpr int prompt_font_size = 55;
-constexpr std::size_t largest_reply = 64 << 10; ///< bytes; a real one lists a few grants in some hundred
 
 enum RedeemPropType { Gold = 0, Bill = 6, Diamonds = 17 };
 enum RedeemResult { NoContact = RedeemReply::no_contact, Redeemed = 0, InvalidCode = 1, SpentCode = 3 };
@@ -34,21 +34,18 @@ void RedeemGrant::pay() const {
     }
 }
 
-std::optional<RedeemReply> read_redeem_reply(const std::string& body) try {
-    if (body.size() > largest_reply)
-        return std::nullopt;
-    const Json json = engine::parse_json(body);
-    RedeemReply reply{engine::integer_in(json.at("code")), {}};
-    if (reply.code != Redeemed)
+std::optional<RedeemReply> read_redeem_reply(const std::string& body) {
+    return engine::try_read_reply(redeem_service, body, [](const Json& json) -> std::optional<RedeemReply> {
+        RedeemReply reply{engine::integer_in(json.at("code")), {}};
+        if (reply.code != Redeemed)
+            return reply;
+        for (const Json& entry : json.at("data").get_ref<const Json::array_t&>()) {
+            const long long kind = engine::integer_in(entry.at("propType"));
+            if (const Json& amount = entry.at("sendCnt"); amount.is_number_unsigned())
+                reply.grants.push_back({kind, engine::integer_in(amount)});
+        }
         return reply;
-    for (const Json& entry : json.at("data").get_ref<const Json::array_t&>()) {
-        const long long kind = engine::integer_in(entry.at("propType"));
-        if (const Json& amount = entry.at("sendCnt"); amount.is_number_unsigned())
-            reply.grants.push_back({kind, engine::integer_in(amount)});
-    }
-    return reply;
-} catch (const std::exception&) {
-    return std::nullopt;
+    });
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/core/digest.hpp"
 #include "engine/core/json.hpp"
 #include "engine/net/settings.hpp"
+#include "engine/net/web_reply.hpp"
 #include "framework/game_model.hpp"
 #include "game/state/string_switch.hpp"
 
@@ -69,30 +70,26 @@ HttpRequest maker_real_name_request(const std::string& name, const std::string& 
                              {{"realName", name}, {"cardNo", id}, {"sign", sign}}, request_time_out);
 }
 
-// What goes wrong in reading a reply is not logged: the parser's message would quote it.
-
-std::optional<bool> read_outside_reply(const std::string& body) try {
-    const Json reply = engine::parse_json(body);
-    if (engine::integer_in(reply.at("errcode")) != 0)
-        return false;
-    switch (engine::integer_in(reply.at("data").at("result").at("status"))) {
-    case Passed:
-    case PassedToo: return true;
-    case Failed: return false;
-    default: return std::nullopt;
-    }
-} catch (const std::exception&) {
-    return std::nullopt;
+std::optional<bool> read_outside_reply(const std::string& body) {
+    return engine::try_read_reply(outside_service, body, [](const Json& reply) -> std::optional<bool> {
+        if (engine::integer_in(reply.at("errcode")) != 0)
+            return false;
+        switch (engine::integer_in(reply.at("data").at("result").at("status"))) {
+        case Passed:
+        case PassedToo: return true;
+        case Failed: return false;
+        default: return std::nullopt;
+        }
+    });
 }
 
-std::optional<RealNameResult> read_maker_reply(const std::string& body) try {
-    const Json reply = engine::parse_json(body);
-    if (engine::integer_in(reply.at("code")) != 0 || !reply.at("data").at("check").get<bool>())
-        return RealNameResult::Refused;
-    return engine::integer_in(reply.at("data").at("age")) > oldest_minor ? RealNameResult::Adult
-                                                                         : RealNameResult::Minor;
-} catch (const std::exception&) {
-    return std::nullopt;
+std::optional<RealNameResult> read_maker_reply(const std::string& body) {
+    return engine::try_read_reply(maker_service, body, [](const Json& reply) -> std::optional<RealNameResult> {
+        if (engine::integer_in(reply.at("code")) != 0 || !reply.at("data").at("check").get<bool>())
+            return RealNameResult::Refused;
+        return engine::integer_in(reply.at("data").at("age")) > oldest_minor ? RealNameResult::Adult
+                                                                             : RealNameResult::Minor;
+    });
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/net/http.hpp"
+#include "engine/net/web_reply.hpp"
 
 #include <optional>
 
@@ -29,6 +30,10 @@ private:
 engine::HttpRequest outside_real_name_request(const std::string& device, const std::string& name,
                                               const std::string& id);
 engine::HttpRequest maker_real_name_request(const std::string& name, const std::string& id);
+
+/// A real reply gives a verdict, and an age or a status, in some dozen bytes.
+inline constexpr engine::WebService outside_service{"the real-name service", 16 << 10};
+inline constexpr engine::WebService maker_service{"the maker's real-name service", 16 << 10};
 
 /// Whether the pair passed. None for a reply that says neither.
 std::optional<bool> read_outside_reply(const std::string& body);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/net/web_reply.hpp"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,9 @@ struct RedeemReply {
     long long code = no_contact;
     std::vector<RedeemGrant> grants;
 };
+
+/// A real reply lists a few grants in some hundred bytes.
+inline constexpr engine::WebService redeem_service{"the redeem service", 64 << 10};
 
 /// None for a reply that cannot be read, or that is far larger than any that the service sends. An amount that is
 /// negative or no whole number is left out.

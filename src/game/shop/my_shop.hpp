@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/json.hpp"
+#include "engine/net/web_reply.hpp"
 #include "game/lobby/daily_allowances.hpp"
 #include "game/shop/item_screen.hpp"
 
@@ -113,6 +114,9 @@ private:
     int GoldnIndex = 0;  ///< the pack of the last host payment
     int m_nPayIndex = 0; ///< and of the last order
 };
+
+/// A real reply gives a code and an order id in some dozen bytes.
+inline constexpr engine::WebService payment_service{"the payment service", 16 << 10};
 
 /// The order id in the payment service's reply. None for a refusal, and for anything that is not the service's reply.
 std::optional<std::string> order_id_in(const std::string& body);

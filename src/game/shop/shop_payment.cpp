@@ -2,6 +2,7 @@
 #include "engine/core/clock.hpp"
 #include "engine/net/http.hpp"
 #include "engine/net/settings.hpp"
+#include "engine/net/web_reply.hpp"
 #include "game/shop/lobby_link.hpp"
 #include "game/shop/my_shop.hpp"
 #include "game/state/game_manager.hpp"
@@ -30,17 +31,14 @@ std::string default_price_label(int pack) {
 } // namespace
 
 std::optional<std::string> order_id_in(const std::string& body) {
-    try {
-        const Json reply = engine::parse_json(body);
+    return engine::try_read_reply(payment_service, body, [](const Json& reply) -> std::optional<std::string> {
         const Json& code = reply.at("code");
-        log::info("j[\"code\"].ToString() is {}", engine::json_text(code));
+        log::info("j[\"code\"].ToString() is {}", engine::loggable_value(code));
         if (!code.is_number_integer() || code != 0)
             return std::nullopt;
         const Json& id = reply.at("data").at("orderID");
         return id.is_number() ? engine::json_text(id) : id.get<std::string>();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    });
 }
 
 void MyShop::init_diamond_packs() {
@@ -108,7 +106,7 @@ Routine MyShop::SendPaySuccessMsg(std::string url, std::string jsonStr, int send
         log::error("{}", reply.error);
         co_return;
     }
-    log::info("{}", reply.body);
+    log::info("the payment service's reply: {} bytes", reply.body.size());
     if (const auto order = order_id_in(reply.body))
         CallAndroid::payForDiamond(sendMsgIndex, Tuning::list_buyDiamondGet[sendMsgIndex],
                                    list_buyDiamondCostRMB[sendMsgIndex], *order);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/json.hpp"
+#include "engine/net/web_reply.hpp"
 #include "framework/procedure.hpp"
 
 /// The two phases of a run: loading, then the lobby for good.
@@ -10,6 +11,9 @@ inline constexpr const char* loading_window_path = "Assets/Prefabs/Window/Loadin
 
 /// The reply of the region lookup.
 struct UserOnlineData {
+    /// A real reply names a city and a country in a few dozen bytes.
+    static constexpr engine::WebService service{"the region service", 16 << 10};
+
     std::string countryCode;
 };
 

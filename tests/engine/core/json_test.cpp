@@ -39,6 +39,28 @@ TEST(Json, RefusesNestingDeeperThanThirtyTwoAndBadText) {
         EXPECT_THROW(parse_json(bad), std::exception) << bad;
 }
 
+// What is read may hold what is never logged, so the fault tells where, and quotes nothing.
+TEST(Json, TellsWhereTextIsBrokenWithoutQuotingIt) {
+    const std::pair<std::string, std::size_t> cases[]{
+        {"", 1},
+        {"[\"secret\", secret]", 12},
+        {"{\"secret\" 1}", 11},
+        {"[\"secret\xff\"]", 9},
+        {"[\"secret\x01\"]", 9},
+        {"[1e999999]", 9},
+        {"{\"secret\":1}secret", 13},
+    };
+    for (const auto& [text, byte] : cases) {
+        try {
+            parse_json(text);
+            ADD_FAILURE() << "taken: " << text;
+        } catch (const BrokenJson& fault) {
+            EXPECT_EQ(fault.byte(), byte) << text;
+            EXPECT_EQ(fault.what(), fmt::format("the JSON is broken at byte {}", byte));
+        }
+    }
+}
+
 TEST(Json, AKeyGivenTwiceKeepsItsFirstPlaceAndLastValueOrIsRefused) {
     const std::string text = R"({"a":1,"b":{"c":[true,null,1.5,"x"]},"a":{"d":2}})";
     const Json read = parse_json(text);
