@@ -7,16 +7,12 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view text_prefix = "save-file/text/";
-constexpr std::string_view pending_prefix = "save-file/pending/";
-constexpr std::size_t largest_file = 64 << 10; // bytes; a save file is a few hundred
-
 std::string key(std::string_view prefix, std::string_view name) {
     return std::string(prefix).append(name);
 }
 
 bool pending(std::string_view name) {
-    return preferences().has(key(pending_prefix, name));
+    return preferences().has(key(SaveFiles::pending_prefix, name));
 }
 
 /// A name that the store gives back is only ever a file of the folder itself.

@@ -157,6 +157,10 @@ void JsonManager::CopyJsonData(const std::string& sourceFilePath, const std::str
         SaveJsonBall(records, targetFilePath);
 }
 
+bool JsonManager::readable(std::string_view text) {
+    return text.size() <= SaveFiles::largest_file && !read_records(std::string(text)).empty();
+}
+
 bool JsonManager::isHaveData(const std::string& filename) {
     return save_files().exists(file_of(filename));
 }
