@@ -58,9 +58,16 @@ void SaveFiles::remove(std::string_view name) {
 }
 
 void SaveFiles::set_aside(std::string_view name) {
+    if (const auto kept = move_aside(name))
+        log::warning("the save file {} is damaged: it is kept as {}", name, kept->string());
+}
+
+std::optional<std::filesystem::path> SaveFiles::move_aside(std::string_view name) {
     preferences().remove(key(pending_prefix, name));
-    if (exists(name))
-        log::warning("the save file {} is damaged: it is kept as {}", name, engine::set_aside(path_of(name)).string());
+    std::error_code unknown;
+    if (!std::filesystem::exists(path_of(name), unknown))
+        return std::nullopt;
+    return engine::set_aside(path_of(name));
 }
 
 void SaveFiles::commit() {

@@ -31,6 +31,8 @@ public:
     std::optional<std::string> last_written(std::string_view name) const;
     /// Keeps a bad file under another name.
     void set_aside(std::string_view name);
+    /// Keeps the file under another name, and gives that name; none when there is no file.
+    std::optional<std::filesystem::path> move_aside(std::string_view name);
 
     /// Commits the preferences, then brings the files up to date.
     void commit();
