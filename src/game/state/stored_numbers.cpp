@@ -59,6 +59,7 @@ constexpr std::size_t token_digits = 2 * 16;  ///< the device's id and the salt:
 constexpr std::size_t digest_digits = 2 * 32; ///< a slow digest of a name or an id
 constexpr std::size_t birth_date_bytes = 8;   ///< yyyyMMdd, as cut from the id that the player typed
 constexpr std::size_t longest_old_text = 64;  ///< a date and time is 19
+constexpr std::size_t user_id_digits = 15;    ///< the content server's user id, as the game's own default is
 
 constexpr std::array table{
     // Purses and the venue's money.
@@ -115,7 +116,7 @@ constexpr std::array table{
     hex("ubj_second_check_by_country_name", digest_digits, true),
     hex("ubj_second_check_by_country_id", digest_digits, true),
     hex("device/unique-id", token_digits),
-    Stored{"WK_Game_User_Id", Form::Digits, {}, false, 15},
+    Stored{"WK_Game_User_Id", Form::Digits, {}, false, user_id_digits},
     flag_of("Fask"),
     // Items: what is owned, and what is in use.
     Stored{"UseCueIndex", Form::Integer, {0, Tuning::cue_count - 1}},
