@@ -21,8 +21,10 @@ inline constexpr const char* bill_output = "OutSuperMoney";
 
 /// Whether the reader of that key can take the value. A key of no known form may hold anything.
 bool readable(std::string_view key, const engine::StoredValue& value);
-/// Whether the key has a form; the keys of the table of forms, those that begin others ending in "…" ("HasCueIndex…").
+/// Whether the key has a form.
 bool has_form(std::string_view key);
+/// The keys of the table of forms; one that begins others (a row, a number or a name follows) ends in "…", as in
+/// "HasCueIndex…".
 std::vector<std::string> keys_with_forms();
 /// The bounds of an integer's key; a key of no known form has those of its kind.
 StoredRange range_of(std::string_view key);
