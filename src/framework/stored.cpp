@@ -46,18 +46,18 @@ const StoredText& StoredText::operator=(std::string value) const {
 }
 
 std::string StoredText::reset_unreadable() const {
-    engine::log::warning("the stored text \"{}\" of {} cannot be read: {} is used", get(), key_, otherwise_);
+    engine::log::warning("the stored text of {} ({} bytes) cannot be read: {} is used", key_, get().size(), otherwise_);
     preferences().remove(key_);
     return otherwise_;
 }
 
 float StoredFloat::get() const {
-    const auto value = engine::parse_number<float>(text_.get());
-    return value ? *value : engine::parse_number<float>(text_.reset_unreadable()).value();
+    const std::string text = text_.get();
+    return engine::parse_number<float>(readable(text) ? text : text_.reset_unreadable()).value();
 }
 
 bool StoredFloat::readable(std::string_view text) {
-    return engine::parse_number<float>(text).has_value();
+    return text.size() <= longest && engine::parse_number<float>(text).has_value();
 }
 
 const StoredFloat& StoredFloat::operator=(float value) const {

@@ -54,9 +54,12 @@ private:
     std::string otherwise_;
 };
 
-/// A number kept as decimal text.
+/// A number kept as decimal text, as short as it is written.
 class StoredFloat {
 public:
+    /// More than any `float` is written with.
+    static constexpr std::size_t longest = 32;
+
     StoredFloat(std::string key, std::string otherwise) : text_(std::move(key), std::move(otherwise)) {}
 
     float get() const;

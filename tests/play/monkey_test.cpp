@@ -1,6 +1,8 @@
 // Random play breaks nothing: no error is logged, no purse goes below zero, there is always a way back to the lobby,
-// and the game starts again afterwards.
+// the game starts again afterwards, and every value that it stored has the form that it reads back.
+#include "engine/storage/preferences.hpp"
 #include "game/state/items.hpp"
+#include "game/state/stored_numbers.hpp"
 #include "play/match/match.hpp"
 
 namespace {
@@ -25,6 +27,10 @@ TEST_P(Monkey, LeavesASoundProfile) {
         for (const AwardType kind : {AwardType::cue, AwardType::shoot, AwardType::inHole, AwardType::Table})
             for (Item item{kind, 0}; item.row < Item::count_of(kind); ++item.row)
                 EXPECT_TRUE(!item.equipped() || item == Item::equipped_of(kind)) << item.name();
+        for (const std::string& key : engine::preferences().keys_starting_with("")) {
+            EXPECT_TRUE(stored_numbers::has_form(key)) << key;
+            EXPECT_TRUE(stored_numbers::readable(key, *engine::preferences().find(key))) << key;
+        }
     }
     EXPECT_GT(screens.size(), play("monkey 1")["screens"].size()) << "it never left the lobby";
 }

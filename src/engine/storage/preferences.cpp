@@ -79,6 +79,7 @@ Preferences::Preferences(const fs::path& folder, Check readable)
         if (!keep_good_copy())
             log::warning("no spare copy of the progress could be made: it reads otherwise");
     }
+    opened_empty_ = values_.empty();
 }
 
 Preferences::~Preferences() {
@@ -98,17 +99,23 @@ void Preferences::recover(const DatabaseError& fault) {
     rolled_back_ = true;
     database_.reset();
     set_store_aside(file_);
-    const auto copy = read_file(good_copy_of(file_));
+    const fs::path good_copy = good_copy_of(file_);
+    const auto copy = read_file(good_copy);
+    started_anew_ = true;
     if (!copy) {
         log::warning(
             "{} is damaged ({}): it is set aside, and as there is no good copy of it, the progress starts anew",
             file_.string(), fault.what());
         return open();
     }
-    replace_file(file_, *copy);
     // A copy that an older version made may hold a value that cannot be read: its reader puts the default there.
     try {
+        // SQLite would take an empty copy for a new store.
+        if (copy->empty())
+            throw DatabaseError("it is empty", true);
+        replace_file(file_, *copy);
         open();
+        started_anew_ = false;
         log::warning("{} is damaged ({}): it is set aside, and the last good copy is used", file_.string(),
                      fault.what());
     } catch (const DatabaseError& again) {
@@ -119,6 +126,8 @@ void Preferences::recover(const DatabaseError& fault) {
                      file_.string(), fault.what(), again.what());
         database_.reset();
         set_store_aside(file_);
+        if (copy->empty())
+            set_aside(good_copy);
         open();
     }
 }

@@ -34,6 +34,11 @@ public:
     /// Whether it was opened at an earlier state than it was left in: from its last good copy, or short of a damaged
     /// log.
     bool rolled_back() const { return rolled_back_; }
+    /// Whether it was set aside with nothing good left in its place, and said so.
+    bool started_anew() const { return started_anew_; }
+    /// Whether it held nothing when it was opened: a new store, one that was emptied or removed with no good copy
+    /// left, or one that started anew.
+    bool opened_empty() const { return opened_empty_; }
 
     /// Stores what has changed. False when the disk refuses; the changes then wait for the next commit.
     bool commit();
@@ -54,6 +59,8 @@ private:
     StoredValues values_;
     StoredChanges changes_;
     bool rolled_back_ = false;
+    bool started_anew_ = false;
+    bool opened_empty_ = false;
     std::optional<DateTime> failing_since_;
 };
 

@@ -7,16 +7,12 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view text_prefix = "save-file/text/";
-constexpr std::string_view pending_prefix = "save-file/pending/";
-constexpr std::size_t largest_file = 64 << 10; // bytes; a save file is a few hundred
-
 std::string key(std::string_view prefix, std::string_view name) {
     return std::string(prefix).append(name);
 }
 
 bool pending(std::string_view name) {
-    return preferences().has(key(pending_prefix, name));
+    return preferences().has(key(SaveFiles::pending_prefix, name));
 }
 
 /// A name that the store gives back is only ever a file of the folder itself.
@@ -62,9 +58,16 @@ void SaveFiles::remove(std::string_view name) {
 }
 
 void SaveFiles::set_aside(std::string_view name) {
+    if (const auto kept = move_aside(name))
+        log::warning("the save file {} is damaged: it is kept as {}", name, kept->string());
+}
+
+std::optional<std::filesystem::path> SaveFiles::move_aside(std::string_view name) {
     preferences().remove(key(pending_prefix, name));
-    if (exists(name))
-        log::warning("the save file {} is damaged: it is kept as {}", name, engine::set_aside(path_of(name)).string());
+    std::error_code unknown;
+    if (!std::filesystem::exists(path_of(name), unknown))
+        return std::nullopt;
+    return engine::set_aside(path_of(name));
 }
 
 void SaveFiles::commit() {

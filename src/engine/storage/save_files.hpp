@@ -14,6 +14,12 @@ class SaveFiles {
 public:
     explicit SaveFiles(std::filesystem::path folder);
 
+    /// The keys of the preferences that hold what was last written under each name, and the names yet to be written.
+    static constexpr std::string_view text_prefix = "save-file/text/";
+    static constexpr std::string_view pending_prefix = "save-file/pending/";
+    /// Bytes; a save file is a few hundred.
+    static constexpr std::size_t largest_file = 64 << 10;
+
     std::filesystem::path path_of(std::string_view name) const { return folder_ / name; }
     bool exists(std::string_view name) const;
     /// None when the file is missing, unreadable or absurdly large.
@@ -25,6 +31,8 @@ public:
     std::optional<std::string> last_written(std::string_view name) const;
     /// Keeps a bad file under another name.
     void set_aside(std::string_view name);
+    /// Keeps the file under another name, and gives that name; none when there is no file.
+    std::optional<std::filesystem::path> move_aside(std::string_view name);
 
     /// Commits the preferences, then brings the files up to date.
     void commit();

@@ -32,11 +32,12 @@ BigInt StoredBig::get() const {
 }
 
 bool StoredBig::readable(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+    return !text.empty() && text.size() <= digits && text.find_first_not_of("0123456789") == text.npos;
 }
 
 const StoredBig& StoredBig::operator=(const BigInt& value) const {
-    text_ = value < 0 ? "0" : value.get_str();
+    const std::string written = value < 0 ? "0" : value.get_str();
+    text_ = written.size() <= digits ? written : std::string(digits, '9');
     return *this;
 }
 

@@ -10,14 +10,18 @@ namespace game {
 
 using BigInt = mpz_class;
 
-/// A whole number of any size that is not negative, kept in the stored preferences as decimal text.
+/// A whole number that is not negative, kept in the stored preferences as decimal text of at most `digits`.
 class StoredBig {
 public:
+    /// Every gain in play is an `int`: a thousand years of the largest one every second stays below 10^20, and the
+    /// counters write powers of ten from 10^51 on. A longer text is damage.
+    static constexpr std::size_t digits = 100;
+
     StoredBig(std::string key, std::string otherwise) : text_(std::move(key), std::move(otherwise)) {}
 
     BigInt get() const;
     static bool readable(std::string_view text);
-    /// Less than 0 is stored as 0.
+    /// Less than 0 is stored as 0, and more than `digits` allow as the largest that they do.
     const StoredBig& operator=(const BigInt& value) const;
     const StoredBig& operator+=(const BigInt& change) const { return *this = BigInt(get() + change); }
 

@@ -5,6 +5,8 @@
 #include "engine/storage/save_files.hpp"
 #include "framework/resource.hpp"
 
+#include <fmt/format.h>
+
 namespace game {
 
 using namespace engine;
@@ -129,7 +131,31 @@ JsonManager::Records JsonManager::restore(const std::string& name) {
     return records;
 }
 
+namespace {
+
+/// A save file reaches the folder only after its text is stored, so that a file that the store holds no text of was
+/// written from a store that is gone, or that started anew: the venue starts anew with the progress.
+void set_aside_files_of_a_lost_store() {
+    if (!preferences().opened_empty())
+        return;
+    std::vector<std::string> kept;
+    for (const char* name : {DefineData::BallRoomFile, DefineData::HallFileFile})
+        if (const auto aside = save_files().move_aside(file_of(name)))
+            kept.push_back(aside->string());
+    if (kept.empty())
+        return;
+    if (preferences().started_anew())
+        return log::warning("the venue starts anew with the progress: its files are kept as {}",
+                            fmt::join(kept, " and "));
+    log::warning("the progress that was stored in this folder is missing or empty, and there is no good copy of it: "
+                 "it starts anew, and so does the venue, whose files are kept as {}",
+                 fmt::join(kept, " and "));
+}
+
+} // namespace
+
 void JsonManager::prepare_save_files() {
+    set_aside_files_of_a_lost_store();
     for (const char* name : {DefineData::BallRoomFile, DefineData::HallFileFile})
         isHaveData(name) ? ReadJsonFile(name) : restore(name);
 }
@@ -155,6 +181,10 @@ Record JsonManager::first_record() const {
 void JsonManager::CopyJsonData(const std::string& sourceFilePath, const std::string& targetFilePath) {
     if (const Records records = ReadJsonFile(sourceFilePath); !records.empty())
         SaveJsonBall(records, targetFilePath);
+}
+
+bool JsonManager::readable(std::string_view text) {
+    return text.size() <= SaveFiles::largest_file && !read_records(std::string(text)).empty();
 }
 
 bool JsonManager::isHaveData(const std::string& filename) {

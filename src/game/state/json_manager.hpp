@@ -18,6 +18,8 @@ public:
     /// Makes sure that both files are there and good.
     void prepare_save_files();
 
+    /// Whether a save file's text is one that the game writes: a room of good values or more, within a file's size.
+    static bool readable(std::string_view text);
     static bool isHaveData(const std::string& filename);
     static bool CheckResourceExists(const std::string& filename);
     static void DeleteJson(const std::string& jsonFilename);

@@ -2,6 +2,7 @@
 #include "engine/storage/save_files.hpp"
 #include "game/state/json_manager.hpp"
 #include "support/bare_game.hpp"
+#include "support/logged.hpp"
 #include "support/play.hpp"
 
 #include <gmock/gmock.h>
@@ -65,6 +66,53 @@ TEST(VenueFiles, ABadFileIsKeptAsideAndTheGameStartsOnTheLastGoodCopy) {
     fs::remove(file);
     play.until_scene("myHall");
     EXPECT_EQ(read_file(file), good);
+}
+
+TEST(VenueFiles, WhereNothingGoodOfTheProgressIsLeftTheVenueStartsAnewWithItAndOneWarningSaysSo) {
+    const auto emptied = [](const fs::path& file) { replace_file(file, ""); };
+    const auto removed = [](const fs::path& file) { fs::remove(file); };
+    const auto spoiled = [](const fs::path& file) { replace_file(file, "not a store"); };
+    const struct {
+        const char* what;
+        void (*store)(const fs::path&);
+        void (*good_copy)(const fs::path&);
+        const char* said;
+    } cases[]{
+        {"removed", removed, removed,
+         "the progress that was stored in this folder is missing or empty, and there is "
+         "no good copy of it: it starts anew, and so does the venue"},
+        {"emptied", emptied, removed, "the progress that was stored in this folder is missing or empty"},
+        {"damaged", spoiled, removed, "as there is no good copy of it, the progress starts anew"},
+        {"emptied with its good copy", emptied, emptied,
+         "and so is its last good copy (it is empty): both are set "
+         "aside, and the progress starts anew"},
+        {"damaged with its good copy", spoiled, spoiled, "and so is its last good copy"},
+    };
+    for (const auto& spoil : cases) {
+        SCOPED_TRACE(spoil.what);
+        const TemporaryFolder folder;
+        const fs::path venue = folder.path() / "BallRoom.json", store = folder.path() / "preferences.db";
+        {
+            test::Play play({.data_dir = folder.path()});
+            play.until_scene("myHall");
+            JsonManager::Records progress = JsonManager::Ins()->ReadJsonFile("BallRoom");
+            progress.at(0).Level = 4;
+            JsonManager::Ins()->SaveJsonBall(progress, "BallRoom");
+        }
+        const auto old_venue = read_file(venue);
+        fs::remove(store.string() + "-wal");
+        spoil.store(store);
+        spoil.good_copy(store.string() + ".good");
+        const test::Logged logged;
+
+        test::Play play({.data_dir = folder.path()});
+        play.until_scene("myHall");
+        EXPECT_EQ(JsonManager::Ins()->ReadJsonFile("BallRoom").at(0).Level, 1);
+        EXPECT_EQ(read_file(venue.string() + ".damaged-1"), old_venue);
+        EXPECT_EQ(logged.count(spoil.said), 1);
+        EXPECT_EQ(logged.count("starts anew"), spoil.store == spoiled || spoil.good_copy == emptied ? 2 : 1);
+        EXPECT_EQ(logged.count("the last good copy is used"), 0);
+    }
 }
 
 class VenueRecords : public test::BareGame {

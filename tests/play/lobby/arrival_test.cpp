@@ -74,10 +74,10 @@ TEST_F(Arrival, TakenLateTheGiftPutsNoEndOnACueThatIsOwned) {
 TEST_F(Arrival, TheNameAndTheHeadAreDrawnOnce) {
     EXPECT_THAT(play.text("HallUIManager.textMyName"), testing::MatchesRegex("Guest [0-9]{4}"));
     const int other_head = (state().myHeadIndex + 1) % Tuning::head_count;
-    state().myNickName = "Al";
+    state().myNickName = "0042"; // never drawn
     state().myHeadIndex = other_head;
     come_back();
-    EXPECT_EQ(play.text("HallUIManager.textMyName"), "Guest Al");
+    EXPECT_EQ(play.text("HallUIManager.textMyName"), "Guest 0042");
     EXPECT_EQ(state().myHeadIndex, other_head);
 }
 
