@@ -66,6 +66,7 @@ inside() {
         home=/home/$PLAYER
         chroot "$system" useradd --create-home --shell /bin/bash "$PLAYER"
         echo "$PLAYER ALL=(ALL) NOPASSWD: ALL" >"$system/etc/sudoers.d/$PLAYER"
+        chmod 0440 "$system/etc/sudoers.d/$PLAYER"
         run_as=(runuser -u "$PLAYER" --)
     fi
     git clone -q --no-checkout "$root" "$system$home/baize"
