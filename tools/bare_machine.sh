@@ -59,7 +59,8 @@ inside() {
     echo "$lines" | awk '{ print "deb", $1, $2, $3 }' >"$system/etc/apt/sources.list"
     echo 'Acquire::Retries "1";' >"$system/etc/apt/apt.conf.d/80retries"
     # What an installed system has and debootstrap leaves out.
-    printf '127.0.0.1\tlocalhost\n::1\t\tlocalhost ip6-localhost ip6-loopback\n' >"$system/etc/hosts"
+    printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n::1\t\tlocalhost ip6-localhost ip6-loopback\n' "$(hostname)" \
+        >"$system/etc/hosts"
 
     local home=/root run_as=()
     if [ "$as_user" = yes ]; then
@@ -133,13 +134,17 @@ main() {
     # What runs in the background ignores interrupts, and the tests should meet them as they would anywhere.
     env --default-signal unshare --mount --pid --fork --kill-child -- "$0" --inside "$folder/system" "$as_user" "$revision" "$@" &
     unshared=$!
-    trap 'kill -KILL $unshared 2>/dev/null; wait $unshared; exit 130' INT TERM HUP
+    trap 'kill -KILL $unshared 2>/dev/null; wait $unshared || :; exit 130' INT TERM HUP
     wait $unshared
 }
 
-if [ "${1:-}" = --inside ]; then
-    shift
-    inside "$@"
-else
-    main "$@"
-fi
+# In one block, which bash reads whole before it runs it: the file may change while the tests run.
+{
+    if [ "${1:-}" = --inside ]; then
+        shift
+        inside "$@"
+    else
+        main "$@"
+    fi
+    exit
+}
