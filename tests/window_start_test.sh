@@ -20,7 +20,8 @@ stand_in game 'baize: there is no OpenGL ES 3'
 case_of() {
     local name=$1 expected=$2 output status
     shift 2
-    output=$("$window_test" "$@" 2>&1)
+    # In the C locale, where the X tools say nothing of a locale that this machine lacks.
+    output=$(LC_ALL=C "$window_test" "$@" 2>&1)
     status=$?
     if [ "$status" != 1 ] || [ "$output" != "$expected" ]; then
         echo "$name: status $status, said: $output"
