@@ -5,6 +5,7 @@
 #include "engine/window/driver_ahead.hpp"
 #include "engine/window/loaded_library.hpp"
 #include "engine/window/x_errors.hpp"
+#include "engine/window/x_events.hpp"
 #include "engine/window/x_frame.hpp"
 
 #include <EGL/egl.h>
@@ -114,6 +115,8 @@ GlWindow::Video::Video(bool offscreen) : offscreen_(offscreen) {
 }
 
 GlWindow::Video::~Video() {
+    if (!ends_)
+        return;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (offscreen_)
         SDL_ResetHint(SDL_HINT_VIDEODRIVER); // so that a window opened later is shown
@@ -129,9 +132,29 @@ GlWindow::GlWindow(const char* title, Pixels size) : video_(false) {
             "there is no display to open a window on: start the game from a desktop, or set DISPLAY");
     open(title, fitting_the_screen(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     outlive_x_errors();
+    watch_for_loss(handle());
+    watched_ = true;
     frame_in_tree_ = !window_manager_tells_frames(handle());
     copy_sub_buffer_ = SubBufferCopy::of_current_window();
     log::info("the window presents {}", copy_sub_buffer_ ? "only what changed" : "by swapping its buffers");
+}
+
+GlWindow::~GlWindow() {
+    const WindowLoss loss = watched_ ? window_loss() : WindowLoss::Nothing;
+    if (loss == WindowLoss::DisplayLost) {
+        static_cast<void>(context_.release());
+        static_cast<void>(window_.release());
+        video_.ends_ = false;
+        return;
+    }
+    if (watched_)
+        window_going();
+    if (loss == WindowLoss::Destroyed)
+        tell_of_hiding(handle());
+    context_.reset();
+    window_.reset();
+    if (watched_)
+        end_watch();
 }
 
 void GlWindow::open(const char* title, Pixels size, unsigned flags) {

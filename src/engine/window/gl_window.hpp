@@ -25,6 +25,9 @@ public:
     GlWindow(const char* title, Pixels size);
     /// One that needs no display.
     static GlWindow offscreen(Pixels size) { return GlWindow(size); }
+    ~GlWindow();
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
 
     SDL_Window* handle() const { return window_.get(); }
     /// Once a shown window has a frame, which a window manager gives it a little later, scales the window down where
@@ -53,6 +56,7 @@ private:
         Video& operator=(const Video&) = delete;
 
         bool offscreen_;
+        bool ends_ = true; ///< false where its display has gone, as SDL would wait for the display's answers
     };
 
     explicit GlWindow(Pixels size);
@@ -67,6 +71,7 @@ private:
     Pixels presented_size_{0};
     bool kept_ = false;      ///< the buffer to be drawn holds the last picture
     bool swap_next_ = false; ///< the next present swaps, whatever the size
+    bool watched_ = false;   ///< for its loss, as a window on a display
     bool framed_ = false;    ///< the frame, or that there is none, is known
     bool frame_in_tree_ =
         false; ///< the frame is learnt from the window tree, as the window manager tells nothing of it

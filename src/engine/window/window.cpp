@@ -2,6 +2,8 @@
 
 #include "engine/core/log.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/window/x_errors.hpp"
+#include "engine/window/x_events.hpp"
 
 #include <SDL.h>
 
@@ -24,6 +26,7 @@ Window::Window(const char* title, Pixels size) : window_(title, size) {
     SDL_SetWindowMinimumSize(window_.handle(), least_size.x, least_size.y);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    pass_on_window_system_events();
     // The first frame is drawn straight into the window, and the game can get ready while that is compiled.
     Pixels room;
     SDL_GL_GetDrawableSize(window_.handle(), &room.x, &room.y);
@@ -58,6 +61,13 @@ void Window::read_events(bool with_input) {
         follow_focus(input->focus());
     for (SDL_Event event; SDL_PollEvent(&event);)
         handle(event, input);
+    if (const WindowLoss loss = window_loss(); loss != WindowLoss::Nothing)
+        lose(loss == WindowLoss::DisplayLost ? "its display was lost" : "another program destroyed it");
+}
+
+void Window::lose(const char* how) {
+    if (!std::exchange(gone_, true))
+        log::warning("the window has gone, as {}: the game ends", how);
 }
 
 void Window::follow_focus(const SceneObject* focus) {
@@ -77,6 +87,8 @@ void Window::follow_focus(const SceneObject* focus) {
 void Window::handle(const SDL_Event& event, Input* to) {
     if (event.type == SDL_QUIT)
         closed_ = true;
+    else if (destroyed_by(event, window_.handle()))
+        lose("another program destroyed it");
     else if (event.type == SDL_WINDOWEVENT)
         handle_change(event.window);
     if (!to)
@@ -140,6 +152,8 @@ void Window::handle_change(const SDL_WindowEvent& event) {
 }
 
 Region Window::show(DrawList list) {
+    if (gone_)
+        return {};
     window_.make_current(); // a picture taken meanwhile has another context current
     const bool first = !std::exchange(appeared_, true);
     if (first)

@@ -21,8 +21,10 @@ public:
     /// Gives what was redrawn: nothing, when the picture is as it was.
     Region show(DrawList list);
 
-    /// By its close button or by a signal.
-    bool closed() const { return closed_; }
+    /// By its close button or by a signal, or because it has gone.
+    bool closed() const { return closed_ || gone_; }
+    /// Destroyed by another program, or its display lost: nothing more can be shown or asked.
+    bool gone() const { return gone_; }
     /// Takes back a close that the game holds up.
     void keep_open() { closed_ = false; }
     bool minimised() const { return minimised_; }
@@ -34,6 +36,8 @@ private:
     void handle(const SDL_Event& event, Input* input);
     void handle_key(const SDL_KeyboardEvent& event, Input& input);
     void handle_change(const SDL_WindowEvent& event);
+    /// Notes, and logs once, that the window has gone.
+    void lose(const char* how);
     void follow_focus(const SceneObject* focus);
     /// From the canvas to the window's own coordinates, which run from its top left.
     Affine canvas_to_window() const;
@@ -46,6 +50,7 @@ private:
     bool appeared_ = false;
     bool stale_ = true; ///< the screen has lost the picture
     bool closed_ = false;
+    bool gone_ = false;
     bool minimised_ = false;
 };
 
