@@ -48,7 +48,14 @@ add_test(NAME Window.EndsTheGameWhenDestroyed
 add_test(NAME Window.EndsTheGameWhenDestroyedInAFrame
          COMMAND xvfb-run -a -s "-screen 0 1366x768x24" ${PROJECT_SOURCE_DIR}/tests/window_gone_test.sh $<TARGET_FILE:baize>
                  twm)
+add_test(NAME Window.StaysWholeOnAScreenThatShrinks
+         COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" ${BAIZE_PYTHON} ${PROJECT_SOURCE_DIR}/tests/window_screen_test.py
+                 $<TARGET_FILE:baize>)
+add_test(NAME Window.StaysWholeInAFrameOnAScreenThatShrinks
+         COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" ${BAIZE_PYTHON} ${PROJECT_SOURCE_DIR}/tests/window_screen_test.py
+                 $<TARGET_FILE:baize> twm)
 set_tests_properties(Window.EndsTheGameWhenDestroyed Window.EndsTheGameWhenDestroyedInAFrame
+                     Window.StaysWholeOnAScreenThatShrinks Window.StaysWholeInAFrameOnAScreenThatShrinks
                      PROPERTIES RESOURCE_LOCK display)
 
 add_test(NAME Setup.InstallsAsRootOrSaysHow COMMAND ${PROJECT_SOURCE_DIR}/tests/setup_test.sh ${PROJECT_SOURCE_DIR})

@@ -7,6 +7,7 @@
 #include "engine/window/x_errors.hpp"
 #include "engine/window/x_events.hpp"
 #include "engine/window/x_frame.hpp"
+#include "engine/window/x_screen.hpp"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -31,17 +32,32 @@ Function* egl_function(const char* name) {
     return loaded_function<Function>(egl_library, name);
 }
 
-/// The size of a window whose frame takes `frame` more, scaled down to fit the screen's usable area; nothing where it
-/// fits, or where the window system cannot tell that area.
-std::optional<Pixels> shrunk_to_screen(Pixels size, int display, Pixels frame, SDL_Rect& usable) {
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+/// The area that the window manager leaves to windows on the screen that the window is on, or on the first where there
+/// is no window yet. SDL learns the size of each screen as its video starts, so where the window system can tell the
+/// size of a screen that has changed since, the area is held within it.
+std::optional<SDL_Rect> usable_area(SDL_Window* window) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(window ? SDL_GetWindowDisplayIndex(window) : 0, &usable) != 0)
         return std::nullopt;
+    const std::optional<Pixels> screen = window ? x_screen_size(window) : std::nullopt;
+    if (!screen)
+        return usable;
+    const SDL_Rect whole{0, 0, screen->x, screen->y};
+    SDL_Rect held;
+    if (!SDL_IntersectRect(&usable, &whole, &held))
+        return std::nullopt;
+    return held;
+}
+
+/// The size of a window whose frame takes `frame` more, scaled down to fit the screen's usable area; nothing where it
+/// fits.
+std::optional<Pixels> shrunk_to_screen(Pixels size, Pixels frame, const SDL_Rect& usable, const char* outcome) {
     const Pixels room = Pixels(usable.w, usable.h) - frame;
     if (glm::any(glm::lessThanEqual(room, Pixels(0))) || glm::all(glm::lessThanEqual(size, room)))
         return std::nullopt;
     const Pixels fitted = largest_fitting(Vec2(size), room);
-    log::info("a window of {}x{}{} does not fit the screen's {}x{}, so it opens at {}x{}", size.x, size.y,
-              frame == Pixels(0) ? "" : " in its frame", usable.w, usable.h, fitted.x, fitted.y);
+    log::info("a window of {}x{}{} does not fit the screen's {}x{}, so it {} {}x{}", size.x, size.y,
+              frame == Pixels(0) ? "" : " in its frame", usable.w, usable.h, outcome, fitted.x, fitted.y);
     return fitted;
 }
 
@@ -60,22 +76,21 @@ void place_frame(SDL_Window* window, Pixels corner, const FrameEdges& told) {
     SDL_SetWindowPosition(window, asked.x, asked.y);
     if (told.both() != Pixels(0))
         return;
-    if (const std::optional<FrameEdges> placed = frame_in_window_tree(window); placed && placed->corner != corner) {
+    if (const std::optional<FrameEdges> placed = frame_in_window_tree(window);
+        placed && placed->both() != Pixels(0) && placed->corner != corner) {
         const Pixels again = asked + corner - placed->corner;
         SDL_SetWindowPosition(window, again.x, again.y);
     }
 }
 
-/// Moves a window that fits the screen's usable area back within it where the window manager put its frame partly
-/// past it, as one that places frames by a request that they do not count may do.
-void keep_frame_on_screen(SDL_Window* window, const FrameEdges& frame, const FrameEdges& told) {
-    SDL_Rect usable;
-    if (frame.both() == Pixels(0) || SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0)
-        return;
+/// Moves a window that fits the screen's usable area back within it where it lies partly past it: as a window manager
+/// that places frames by a request that they do not count may put it, or as a screen that has changed may leave it.
+void keep_frame_on_screen(SDL_Window* window, const FrameEdges& frame, const FrameEdges& told, const SDL_Rect& usable) {
     Pixels size, at;
     SDL_GetWindowSize(window, &size.x, &size.y);
     SDL_GetWindowPosition(window, &at.x, &at.y);
-    const Pixels corner = told.both() == Pixels(0) ? frame.corner : at - frame.top_left;
+    const bool from_tree = told.both() == Pixels(0) && frame.both() != Pixels(0);
+    const Pixels corner = from_tree ? frame.corner : at - frame.top_left;
     const Pixels low(usable.x, usable.y), high = low + Pixels(usable.w, usable.h) - size - frame.both();
     if (glm::any(glm::lessThan(high, low)))
         return;
@@ -85,8 +100,8 @@ void keep_frame_on_screen(SDL_Window* window, const FrameEdges& frame, const Fra
 
 /// As asked where it fits the screen.
 Pixels fitting_the_screen(Pixels size) {
-    SDL_Rect usable;
-    return shrunk_to_screen(size, 0, Pixels(0), usable).value_or(size);
+    const std::optional<SDL_Rect> usable = usable_area(nullptr);
+    return usable ? shrunk_to_screen(size, Pixels(0), *usable, "opens at").value_or(size) : size;
 }
 
 } // namespace
@@ -186,19 +201,22 @@ void GlWindow::fit_frame_on_screen() {
         frame = frame_in_tree_ ? frame_in_window_tree(handle()) : std::nullopt;
     if (!frame)
         return;
+    const std::optional<SDL_Rect> usable = usable_area(handle());
     framed_ = true;
+    if (!usable)
+        return;
     Pixels size;
     SDL_GetWindowSize(handle(), &size.x, &size.y);
-    SDL_Rect usable;
     const std::optional<Pixels> fitted =
-        shrunk_to_screen(size, SDL_GetWindowDisplayIndex(handle()), frame->both(), usable);
+        shrunk_to_screen(size, frame->both(), *usable, fitted_once_ ? "is made" : "opens at");
+    fitted_once_ = true;
     if (!fitted) {
-        keep_frame_on_screen(handle(), *frame, told);
+        keep_frame_on_screen(handle(), *frame, told, *usable);
         return;
     }
-    const Pixels room = Pixels(usable.w, usable.h) - frame->both();
+    const Pixels room = Pixels(usable->w, usable->h) - frame->both();
     SDL_SetWindowSize(handle(), fitted->x, fitted->y);
-    place_frame(handle(), Pixels(usable.x, usable.y) + (room - *fitted) / 2, told);
+    place_frame(handle(), Pixels(usable->x, usable->y) + (room - *fitted) / 2, told);
 }
 
 void GlWindow::make_current() const {

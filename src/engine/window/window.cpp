@@ -89,6 +89,8 @@ void Window::handle(const SDL_Event& event, Input* to) {
         closed_ = true;
     else if (destroyed_by(event, window_.handle()))
         lose("another program destroyed it");
+    else if (screen_.changed_by(event))
+        window_.screen_changed();
     else if (event.type == SDL_WINDOWEVENT)
         handle_change(event.window);
     if (!to)

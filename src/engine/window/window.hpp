@@ -3,6 +3,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/window/gl_window.hpp"
+#include "engine/window/x_screen.hpp"
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
@@ -44,6 +45,7 @@ private:
     Vec2 on_canvas(int x, int y) const { return canvas_to_window().inverse()(Vec2(x, y) + 0.5f); }
 
     GlWindow window_;
+    ScreenWatch screen_{window_.handle()};
     Renderer renderer_;
     int held_button_ = 0;
     bool composing_ = false;
