@@ -54,9 +54,12 @@ add_test(NAME Window.StaysWholeOnAScreenThatShrinks
 add_test(NAME Window.StaysWholeInAFrameOnAScreenThatShrinks
          COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" ${BAIZE_PYTHON} ${PROJECT_SOURCE_DIR}/tests/window_screen_test.py
                  $<TARGET_FILE:baize> twm)
+add_test(NAME Window.DrawsWhenLargerThanTheDriverCan
+         COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${PROJECT_SOURCE_DIR}/tests/window_huge_test.sh $<TARGET_FILE:baize>
+                 ${BAIZE_PYTHON})
 set_tests_properties(Window.EndsTheGameWhenDestroyed Window.EndsTheGameWhenDestroyedInAFrame
                      Window.StaysWholeOnAScreenThatShrinks Window.StaysWholeInAFrameOnAScreenThatShrinks
-                     PROPERTIES RESOURCE_LOCK display)
+                     Window.DrawsWhenLargerThanTheDriverCan PROPERTIES RESOURCE_LOCK display)
 
 add_test(NAME Setup.InstallsAsRootOrSaysHow COMMAND ${PROJECT_SOURCE_DIR}/tests/setup_test.sh ${PROJECT_SOURCE_DIR})
 add_test(NAME Layering.IncludesPointOneWay COMMAND ${PROJECT_SOURCE_DIR}/tools/check_layers.sh)

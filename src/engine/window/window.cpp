@@ -28,6 +28,7 @@ Window::Window(const char* title, Pixels size) : window_(title, size) {
     SDL_StopTextInput();
     pass_on_window_system_events();
     // The first frame is drawn straight into the window, and the game can get ready while that is compiled.
+    largest_picture_ = renderer_.largest_picture();
     Pixels room;
     SDL_GL_GetDrawableSize(window_.handle(), &room.x, &room.y);
     renderer_.compile_for_window(room);
@@ -46,10 +47,16 @@ void Window::open_url(const std::string& address) {
         log::warning("cannot open a browser: {}", SDL_GetError());
 }
 
+Pixels Window::picture_size(Vec2 canvas, Pixels room) const {
+    return largest_fitting(canvas, glm::min(room, largest_picture_));
+}
+
 Affine Window::canvas_to_window() const {
-    Pixels room;
+    Pixels room, pixels;
     SDL_GetWindowSize(window_.handle(), &room.x, &room.y);
-    const Pixels size = largest_fitting(world().screen(), room);
+    SDL_GL_GetDrawableSize(window_.handle(), &pixels.x, &pixels.y);
+    const Pixels size = Pixels(
+        glm::round(Vec2(picture_size(world().screen(), pixels)) * Vec2(room) / Vec2(glm::max(pixels, Pixels(1)))));
     const Pixels margin = (room - size) / 2;
     const Vec2 scale = Vec2(size) / world().screen();
     return {{scale.x, 0}, {0, -scale.y}, {margin.x, room.y - margin.y}};
@@ -163,7 +170,7 @@ Region Window::show(DrawList list) {
     window_.fit_frame_on_screen();
     Pixels room;
     SDL_GL_GetDrawableSize(window_.handle(), &room.x, &room.y);
-    const Pixels size = largest_fitting(list.canvas, room);
+    const Pixels size = picture_size(list.canvas, room);
     if (first && size == room) {
         renderer_.draw_into_window(std::move(list), room);
         Region whole;

@@ -40,6 +40,9 @@ private:
     /// Notes, and logs once, that the window has gone.
     void lose(const char* how);
     void follow_focus(const SceneObject* focus);
+    /// The size of the picture of a canvas in a window of `room`, in the window's pixels: as large as fits, and as the
+    /// driver can draw, so that the picture lies in the middle between black bars.
+    Pixels picture_size(Vec2 canvas, Pixels room) const;
     /// From the canvas to the window's own coordinates, which run from its top left.
     Affine canvas_to_window() const;
     Vec2 on_canvas(int x, int y) const { return canvas_to_window().inverse()(Vec2(x, y) + 0.5f); }
@@ -47,6 +50,7 @@ private:
     GlWindow window_;
     ScreenWatch screen_{window_.handle()};
     Renderer renderer_;
+    Pixels largest_picture_;
     int held_button_ = 0;
     bool composing_ = false;
     bool appeared_ = false;
