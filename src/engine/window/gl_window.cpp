@@ -15,6 +15,9 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <cstdlib>
+#include <string>
+
 #include <utility>
 
 namespace engine {
@@ -25,6 +28,15 @@ namespace {
 bool fell_back_on_no_display() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+/// The displays that the environment names, as "DISPLAY=:1"; empty where it names none.
+std::string named_displays() {
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(variable); value && *value)
+            named += fmt::format("{}{}={}", named.empty() ? "" : ", ", variable, value);
+    return named;
 }
 
 template <typename Function>
@@ -125,8 +137,11 @@ GlWindow::Video::Video(bool offscreen) : offscreen_(offscreen) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     const MutedErrors muted;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(fmt::format("cannot reach a display ({}): check DISPLAY", SDL_GetError()));
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        const std::string named = named_displays();
+        throw std::runtime_error(fmt::format("cannot reach a display{}{} ({}): check DISPLAY",
+                                             named.empty() ? "" : " at ", named, SDL_GetError()));
+    }
 }
 
 GlWindow::Video::~Video() {
@@ -142,9 +157,15 @@ GlWindow::GlWindow(Pixels size) : video_(true) {
 }
 
 GlWindow::GlWindow(const char* title, Pixels size) : video_(false) {
-    if (fell_back_on_no_display())
+    if (fell_back_on_no_display()) {
+        const std::string named = named_displays();
         throw std::runtime_error(
-            "there is no display to open a window on: start the game from a desktop, or set DISPLAY");
+            named.empty()
+                ? "there is no display to open a window on: start the game from a desktop, or set DISPLAY"
+                : fmt::format("no display answers at {}: start the game from a desktop, or set DISPLAY to a display "
+                              "that runs",
+                              named));
+    }
     open(title, fitting_the_screen(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     outlive_x_errors();
     watch_for_loss(handle());
