@@ -42,8 +42,10 @@ void rest_while_minimised(app::Game& game, Window& window) {
 bool closing(app::Game& game, Window& window) {
     if (!window.closed() && !world().quit_requested())
         return false;
-    if (window.gone())
+    if (window.gone()) {
+        game.set_paused(true); // which stores what is kept, before the window is taken down
         return true;
+    }
     if (game.may_close())
         return true;
     window.keep_open();
