@@ -10,15 +10,10 @@ source "$(dirname "$0")/window_common.sh"
 start() {
     SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$folder/data" --log-level info 2>"$folder/log" &
     pid=$!
-    eventually grep -q 'first frame' "$folder/log" || fail "there is no first frame"
+    while_running $pid grep -q 'first frame' "$folder/log" || fail "there is no first frame"
 }
 
-if [ -n "$window_manager" ]; then
-    # twm starts only in the C locale where it finds no font for another.
-    LC_ALL=C "$window_manager" >"$folder/window_manager" 2>&1 &
-    eventually bash -c '! xwininfo -root -children | grep -q " 0 children"' ||
-        fail "$window_manager does not start: $(cat "$folder/window_manager")"
-fi
+[ -z "$window_manager" ] || start_window_manager "$window_manager"
 start
 window=$(xdotool search --name '^Baize$') || fail "there is no window"
 xdotool windowclose "$window" || fail "the window cannot be destroyed"

@@ -26,7 +26,7 @@ draws() {
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$folder/data" --size 640x360 --log-level info \
     2>"$folder/log" &
 pid=$!
-eventually grep -q 'first frame' "$folder/log" || fail "there is no first frame"
+while_running $pid grep -q 'first frame' "$folder/log" || fail "there is no first frame"
 # shellcheck disable=SC2086
 xdotool search --name '^Baize$' windowmove 0 0 windowsize $huge || fail "there is no window"
 eventually draws '700, 400, 1280, 720' || fail "the huge window shows no picture where the small one did not reach"
