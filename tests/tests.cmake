@@ -43,6 +43,23 @@ set_tests_properties(Window.ShowsTheGameAndQuitsCleanly Window.IsPlayedWithTheMo
                      Window.OutlivesRapidResizes Window.OpensWholeOnASmallerScreen Window.OpensWholeInAFrameThatIsNotTold
                      Window.OpensWholeWhereItFitsInAFrameThatIsNotTold Window.FailsAtOnceWhenItsToolsStop
                      PROPERTIES RESOURCE_LOCK display)
+add_test(NAME Window.EndsTheGameWhenDestroyed
+         COMMAND xvfb-run -a -s "-screen 0 1366x768x24" ${PROJECT_SOURCE_DIR}/tests/window_gone_test.sh $<TARGET_FILE:baize>)
+add_test(NAME Window.EndsTheGameWhenDestroyedInAFrame
+         COMMAND xvfb-run -a -s "-screen 0 1366x768x24" ${PROJECT_SOURCE_DIR}/tests/window_gone_test.sh $<TARGET_FILE:baize>
+                 twm)
+add_test(NAME Window.StaysWholeOnAScreenThatShrinks
+         COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" ${BAIZE_PYTHON} ${PROJECT_SOURCE_DIR}/tests/window_screen_test.py
+                 $<TARGET_FILE:baize>)
+add_test(NAME Window.StaysWholeInAFrameOnAScreenThatShrinks
+         COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" ${BAIZE_PYTHON} ${PROJECT_SOURCE_DIR}/tests/window_screen_test.py
+                 $<TARGET_FILE:baize> twm)
+add_test(NAME Window.DrawsWhenLargerThanTheDriverCan
+         COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${PROJECT_SOURCE_DIR}/tests/window_huge_test.sh $<TARGET_FILE:baize>
+                 ${BAIZE_PYTHON})
+set_tests_properties(Window.EndsTheGameWhenDestroyed Window.EndsTheGameWhenDestroyedInAFrame
+                     Window.StaysWholeOnAScreenThatShrinks Window.StaysWholeInAFrameOnAScreenThatShrinks
+                     Window.DrawsWhenLargerThanTheDriverCan PROPERTIES RESOURCE_LOCK display)
 
 add_test(NAME Setup.InstallsAsRootOrSaysHow COMMAND ${PROJECT_SOURCE_DIR}/tests/setup_test.sh ${PROJECT_SOURCE_DIR})
 add_test(NAME Layering.IncludesPointOneWay COMMAND ${PROJECT_SOURCE_DIR}/tools/check_layers.sh)

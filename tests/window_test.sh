@@ -17,6 +17,15 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$game" 
     2>"$folder/log" && fail "it started without a display"
 grep -q '^baize: .*display' "$folder/log" || fail "it does not say that there is no display"
 
+# A display where no server runs is named in what it says, whether SDL is left to choose its driver or not.
+unused=1000
+while [ -e "/tmp/.X11-unix/X$unused" ] || [ -e "/tmp/.X$unused-lock" ]; do unused=$((unused + 1)); done
+for driver in '' x11; do
+    env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER DISPLAY=":$unused" \
+        ${driver:+"SDL_VIDEODRIVER=$driver"} "$game" --data-dir "$folder/data" 2>"$folder/log" && fail "it started on a display with no server"
+    grep -q "^baize: .*DISPLAY=:$unused" "$folder/log" || fail "it does not name the display :$unused that it tried"
+done
+
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$folder/data" --size 640x360 --log-level info \
     2>"$folder/log" &
 pid=$!

@@ -37,10 +37,15 @@ void rest_while_minimised(app::Game& game, Window& window) {
     game.set_paused(false);
 }
 
-/// A close that would lose progress that the player was not told of is held up while they are asked.
+/// A close that would lose progress that the player was not told of is held up while they are asked, unless the window
+/// has gone and nothing more can be asked.
 bool closing(app::Game& game, Window& window) {
     if (!window.closed() && !world().quit_requested())
         return false;
+    if (window.gone()) {
+        game.set_paused(true); // which stores what is kept, before the window is taken down
+        return true;
+    }
     if (game.may_close())
         return true;
     window.keep_open();

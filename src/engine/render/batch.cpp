@@ -55,6 +55,14 @@ Pixels largest_viewport() {
 
 } // namespace
 
+Pixels Batch::largest_picture() {
+    if (!largest_viewport_)
+        largest_viewport_ = largest_viewport();
+    GLint largest_texture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest_texture);
+    return glm::min(*largest_viewport_, Pixels(largest_texture));
+}
+
 void Batch::bind(unsigned framebuffer, Pixels size, bool top_row_first) {
     flush();
     size_ = size;

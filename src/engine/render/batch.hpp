@@ -39,6 +39,9 @@ public:
     /// is opaque, which gives the same pixels with one way of writing fewer, and with programs that its path for
     /// upright rectangles does not take.
     void compile_little() { compile_little_ = true; }
+    /// The largest picture that the driver can draw, and draw into a window: it can neither make a larger texture nor
+    /// reach past its largest viewport.
+    Pixels largest_picture();
 
     void use(const Material& material);
     void add(const Vertex& vertex) { vertices_.push_back(vertex); }

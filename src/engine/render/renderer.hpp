@@ -26,6 +26,8 @@ public:
     /// Gives what the window is to show, all that was copied in a few rectangles, in its pixels from its bottom left.
     Region present(Pixels window, int buffer_age = 0);
     Bitmap picture() const { return target_->texture.read(); }
+    /// Of any shape; a larger one the driver cannot draw.
+    Pixels largest_picture() { return batch_.largest_picture(); }
     std::size_t texture_bytes() const { return textures_.bytes(); }
 
 private:

@@ -5,13 +5,18 @@
 #include "engine/window/driver_ahead.hpp"
 #include "engine/window/loaded_library.hpp"
 #include "engine/window/x_errors.hpp"
+#include "engine/window/x_events.hpp"
 #include "engine/window/x_frame.hpp"
+#include "engine/window/x_screen.hpp"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <SDL.h>
 #include <fmt/core.h>
 #include <malloc.h>
+
+#include <cstdlib>
+#include <string>
 
 #include <utility>
 
@@ -25,22 +30,46 @@ bool fell_back_on_no_display() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
 }
 
+/// The displays that the environment names, as "DISPLAY=:1"; empty where it names none.
+std::string named_displays() {
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(variable); value && *value)
+            named += fmt::format("{}{}={}", named.empty() ? "" : ", ", variable, value);
+    return named;
+}
+
 template <typename Function>
 Function* egl_function(const char* name) {
     return loaded_function<Function>(egl_library, name);
 }
 
-/// The size of a window whose frame takes `frame` more, scaled down to fit the screen's usable area; nothing where it
-/// fits, or where the window system cannot tell that area.
-std::optional<Pixels> shrunk_to_screen(Pixels size, int display, Pixels frame, SDL_Rect& usable) {
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+/// The area that the window manager leaves to windows on the screen that the window is on, or on the first where there
+/// is no window yet. SDL learns the size of each screen as its video starts, so where the window system can tell the
+/// size of a screen that has changed since, the area is held within it.
+std::optional<SDL_Rect> usable_area(SDL_Window* window) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(window ? SDL_GetWindowDisplayIndex(window) : 0, &usable) != 0)
         return std::nullopt;
+    const std::optional<Pixels> screen = window ? x_screen_size(window) : std::nullopt;
+    if (!screen)
+        return usable;
+    const SDL_Rect whole{0, 0, screen->x, screen->y};
+    SDL_Rect held;
+    if (!SDL_IntersectRect(&usable, &whole, &held))
+        return std::nullopt;
+    return held;
+}
+
+/// The size of a window whose frame takes `frame` more, scaled down to fit the screen's usable area; nothing where it
+/// fits.
+std::optional<Pixels> shrunk_to_screen(Pixels size, Pixels frame, const SDL_Rect& usable, const char* outcome) {
     const Pixels room = Pixels(usable.w, usable.h) - frame;
     if (glm::any(glm::lessThanEqual(room, Pixels(0))) || glm::all(glm::lessThanEqual(size, room)))
         return std::nullopt;
     const Pixels fitted = largest_fitting(Vec2(size), room);
-    log::info("a window of {}x{}{} does not fit the screen's {}x{}, so it opens at {}x{}", size.x, size.y,
-              frame == Pixels(0) ? "" : " in its frame", usable.w, usable.h, fitted.x, fitted.y);
+    log::info("a window of {}x{}{} does not fit the screen's {}x{}, so it {} {}x{}", size.x, size.y,
+              frame == Pixels(0) ? "" : " in its frame", usable.w, usable.h, outcome, fitted.x, fitted.y);
     return fitted;
 }
 
@@ -59,22 +88,21 @@ void place_frame(SDL_Window* window, Pixels corner, const FrameEdges& told) {
     SDL_SetWindowPosition(window, asked.x, asked.y);
     if (told.both() != Pixels(0))
         return;
-    if (const std::optional<FrameEdges> placed = frame_in_window_tree(window); placed && placed->corner != corner) {
+    if (const std::optional<FrameEdges> placed = frame_in_window_tree(window);
+        placed && placed->both() != Pixels(0) && placed->corner != corner) {
         const Pixels again = asked + corner - placed->corner;
         SDL_SetWindowPosition(window, again.x, again.y);
     }
 }
 
-/// Moves a window that fits the screen's usable area back within it where the window manager put its frame partly
-/// past it, as one that places frames by a request that they do not count may do.
-void keep_frame_on_screen(SDL_Window* window, const FrameEdges& frame, const FrameEdges& told) {
-    SDL_Rect usable;
-    if (frame.both() == Pixels(0) || SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0)
-        return;
+/// Moves a window that fits the screen's usable area back within it where it lies partly past it: as a window manager
+/// that places frames by a request that they do not count may put it, or as a screen that has changed may leave it.
+void keep_frame_on_screen(SDL_Window* window, const FrameEdges& frame, const FrameEdges& told, const SDL_Rect& usable) {
     Pixels size, at;
     SDL_GetWindowSize(window, &size.x, &size.y);
     SDL_GetWindowPosition(window, &at.x, &at.y);
-    const Pixels corner = told.both() == Pixels(0) ? frame.corner : at - frame.top_left;
+    const bool from_tree = told.both() == Pixels(0) && frame.both() != Pixels(0);
+    const Pixels corner = from_tree ? frame.corner : at - frame.top_left;
     const Pixels low(usable.x, usable.y), high = low + Pixels(usable.w, usable.h) - size - frame.both();
     if (glm::any(glm::lessThan(high, low)))
         return;
@@ -84,8 +112,8 @@ void keep_frame_on_screen(SDL_Window* window, const FrameEdges& frame, const Fra
 
 /// As asked where it fits the screen.
 Pixels fitting_the_screen(Pixels size) {
-    SDL_Rect usable;
-    return shrunk_to_screen(size, 0, Pixels(0), usable).value_or(size);
+    const std::optional<SDL_Rect> usable = usable_area(nullptr);
+    return usable ? shrunk_to_screen(size, Pixels(0), *usable, "opens at").value_or(size) : size;
 }
 
 } // namespace
@@ -109,11 +137,16 @@ GlWindow::Video::Video(bool offscreen) : offscreen_(offscreen) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     const MutedErrors muted;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(fmt::format("cannot reach a display ({}): check DISPLAY", SDL_GetError()));
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        const std::string named = named_displays();
+        throw std::runtime_error(fmt::format("cannot reach a display{}{} ({}): check DISPLAY",
+                                             named.empty() ? "" : " at ", named, SDL_GetError()));
+    }
 }
 
 GlWindow::Video::~Video() {
+    if (!ends_)
+        return;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (offscreen_)
         SDL_ResetHint(SDL_HINT_VIDEODRIVER); // so that a window opened later is shown
@@ -124,14 +157,40 @@ GlWindow::GlWindow(Pixels size) : video_(true) {
 }
 
 GlWindow::GlWindow(const char* title, Pixels size) : video_(false) {
-    if (fell_back_on_no_display())
+    if (fell_back_on_no_display()) {
+        const std::string named = named_displays();
         throw std::runtime_error(
-            "there is no display to open a window on: start the game from a desktop, or set DISPLAY");
+            named.empty()
+                ? "there is no display to open a window on: start the game from a desktop, or set DISPLAY"
+                : fmt::format("no display answers at {}: start the game from a desktop, or set DISPLAY to a display "
+                              "that runs",
+                              named));
+    }
     open(title, fitting_the_screen(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     outlive_x_errors();
+    watch_for_loss(handle());
+    watched_ = true;
     frame_in_tree_ = !window_manager_tells_frames(handle());
     copy_sub_buffer_ = SubBufferCopy::of_current_window();
     log::info("the window presents {}", copy_sub_buffer_ ? "only what changed" : "by swapping its buffers");
+}
+
+GlWindow::~GlWindow() {
+    const WindowLoss loss = watched_ ? window_loss() : WindowLoss::Nothing;
+    if (loss == WindowLoss::DisplayLost) {
+        static_cast<void>(context_.release());
+        static_cast<void>(window_.release());
+        video_.ends_ = false;
+        return;
+    }
+    if (watched_)
+        window_going();
+    if (loss == WindowLoss::Destroyed)
+        tell_of_hiding(handle());
+    context_.reset();
+    window_.reset();
+    if (watched_)
+        end_watch();
 }
 
 void GlWindow::open(const char* title, Pixels size, unsigned flags) {
@@ -163,19 +222,22 @@ void GlWindow::fit_frame_on_screen() {
         frame = frame_in_tree_ ? frame_in_window_tree(handle()) : std::nullopt;
     if (!frame)
         return;
+    const std::optional<SDL_Rect> usable = usable_area(handle());
     framed_ = true;
+    if (!usable)
+        return;
     Pixels size;
     SDL_GetWindowSize(handle(), &size.x, &size.y);
-    SDL_Rect usable;
     const std::optional<Pixels> fitted =
-        shrunk_to_screen(size, SDL_GetWindowDisplayIndex(handle()), frame->both(), usable);
+        shrunk_to_screen(size, frame->both(), *usable, fitted_once_ ? "is made" : "opens at");
+    fitted_once_ = true;
     if (!fitted) {
-        keep_frame_on_screen(handle(), *frame, told);
+        keep_frame_on_screen(handle(), *frame, told, *usable);
         return;
     }
-    const Pixels room = Pixels(usable.w, usable.h) - frame->both();
+    const Pixels room = Pixels(usable->w, usable->h) - frame->both();
     SDL_SetWindowSize(handle(), fitted->x, fitted->y);
-    place_frame(handle(), Pixels(usable.x, usable.y) + (room - *fitted) / 2, told);
+    place_frame(handle(), Pixels(usable->x, usable->y) + (room - *fitted) / 2, told);
 }
 
 void GlWindow::make_current() const {

@@ -25,12 +25,18 @@ public:
     GlWindow(const char* title, Pixels size);
     /// One that needs no display.
     static GlWindow offscreen(Pixels size) { return GlWindow(size); }
+    ~GlWindow();
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
 
     SDL_Window* handle() const { return window_.get(); }
     /// Once a shown window has a frame, which a window manager gives it a little later, scales the window down where
     /// the frame leaves it partly off the screen, and centres it. Once that is done, or the window is on the screen
     /// with no frame, it costs nothing.
     void fit_frame_on_screen();
+    /// Told by an event that the screen's size or usable area has changed: the window is fitted to it again, as it
+    /// was at first, once more.
+    void screen_changed() { framed_ = false; }
     void make_current() const;
     /// How many presents ago the buffer to be drawn held a picture; 0 when that is not known.
     int buffer_age() const;
@@ -53,6 +59,7 @@ private:
         Video& operator=(const Video&) = delete;
 
         bool offscreen_;
+        bool ends_ = true; ///< false where its display has gone, as SDL would wait for the display's answers
     };
 
     explicit GlWindow(Pixels size);
@@ -65,9 +72,11 @@ private:
     std::unique_ptr<void, void (*)(void*)> context_{nullptr, nullptr};
     std::optional<SubBufferCopy> copy_sub_buffer_;
     Pixels presented_size_{0};
-    bool kept_ = false;      ///< the buffer to be drawn holds the last picture
-    bool swap_next_ = false; ///< the next present swaps, whatever the size
-    bool framed_ = false;    ///< the frame, or that there is none, is known
+    bool kept_ = false;        ///< the buffer to be drawn holds the last picture
+    bool swap_next_ = false;   ///< the next present swaps, whatever the size
+    bool watched_ = false;     ///< for its loss, as a window on a display
+    bool framed_ = false;      ///< the frame, or that there is none, is known, and the window fitted in it
+    bool fitted_once_ = false; ///< the window has been fitted to the screen once
     bool frame_in_tree_ =
         false; ///< the frame is learnt from the window tree, as the window manager tells nothing of it
 };

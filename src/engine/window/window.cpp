@@ -2,6 +2,8 @@
 
 #include "engine/core/log.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/window/x_errors.hpp"
+#include "engine/window/x_events.hpp"
 
 #include <SDL.h>
 
@@ -24,7 +26,9 @@ Window::Window(const char* title, Pixels size) : window_(title, size) {
     SDL_SetWindowMinimumSize(window_.handle(), least_size.x, least_size.y);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    pass_on_window_system_events();
     // The first frame is drawn straight into the window, and the game can get ready while that is compiled.
+    largest_picture_ = renderer_.largest_picture();
     Pixels room;
     SDL_GL_GetDrawableSize(window_.handle(), &room.x, &room.y);
     renderer_.compile_for_window(room);
@@ -43,10 +47,16 @@ void Window::open_url(const std::string& address) {
         log::warning("cannot open a browser: {}", SDL_GetError());
 }
 
+Pixels Window::picture_size(Vec2 canvas, Pixels room) const {
+    return largest_fitting(canvas, glm::min(room, largest_picture_));
+}
+
 Affine Window::canvas_to_window() const {
-    Pixels room;
+    Pixels room, pixels;
     SDL_GetWindowSize(window_.handle(), &room.x, &room.y);
-    const Pixels size = largest_fitting(world().screen(), room);
+    SDL_GL_GetDrawableSize(window_.handle(), &pixels.x, &pixels.y);
+    const Pixels size = Pixels(
+        glm::round(Vec2(picture_size(world().screen(), pixels)) * Vec2(room) / Vec2(glm::max(pixels, Pixels(1)))));
     const Pixels margin = (room - size) / 2;
     const Vec2 scale = Vec2(size) / world().screen();
     return {{scale.x, 0}, {0, -scale.y}, {margin.x, room.y - margin.y}};
@@ -58,6 +68,13 @@ void Window::read_events(bool with_input) {
         follow_focus(input->focus());
     for (SDL_Event event; SDL_PollEvent(&event);)
         handle(event, input);
+    if (const WindowLoss loss = window_loss(); loss != WindowLoss::Nothing)
+        lose(loss == WindowLoss::DisplayLost ? "its display was lost" : "another program destroyed it");
+}
+
+void Window::lose(const char* how) {
+    if (!std::exchange(gone_, true))
+        log::warning("the window has gone, as {}: the game ends", how);
 }
 
 void Window::follow_focus(const SceneObject* focus) {
@@ -77,6 +94,10 @@ void Window::follow_focus(const SceneObject* focus) {
 void Window::handle(const SDL_Event& event, Input* to) {
     if (event.type == SDL_QUIT)
         closed_ = true;
+    else if (destroyed_by(event, window_.handle()))
+        lose("another program destroyed it");
+    else if (screen_.changed_by(event))
+        window_.screen_changed();
     else if (event.type == SDL_WINDOWEVENT)
         handle_change(event.window);
     if (!to)
@@ -140,6 +161,8 @@ void Window::handle_change(const SDL_WindowEvent& event) {
 }
 
 Region Window::show(DrawList list) {
+    if (gone_)
+        return {};
     window_.make_current(); // a picture taken meanwhile has another context current
     const bool first = !std::exchange(appeared_, true);
     if (first)
@@ -147,7 +170,7 @@ Region Window::show(DrawList list) {
     window_.fit_frame_on_screen();
     Pixels room;
     SDL_GL_GetDrawableSize(window_.handle(), &room.x, &room.y);
-    const Pixels size = largest_fitting(list.canvas, room);
+    const Pixels size = picture_size(list.canvas, room);
     if (first && size == room) {
         renderer_.draw_into_window(std::move(list), room);
         Region whole;

@@ -1,8 +1,8 @@
 #include "engine/window/x_frame.hpp"
 
 #include "engine/window/loaded_library.hpp"
+#include "engine/window/x_target.hpp"
 
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -71,20 +71,6 @@ std::optional<FrameEdges> edges(Display* display, XWindow frame, XWindow window)
     edges.bottom_right = outer->size - edges.top_left - (inner->size - Pixels(2 * inner->border));
     edges.corner = outer->corner;
     return edges;
-}
-
-/// An X11 window as SDL has it.
-struct XTarget {
-    Display* display;
-    XWindow window;
-};
-
-std::optional<XTarget> x_target(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return std::nullopt;
-    return XTarget{info.info.x11.display, info.info.x11.window};
 }
 
 /// Whether the root window's list of what the window manager supports holds `name`.

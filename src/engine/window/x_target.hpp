@@ -1,0 +1,20 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <optional>
+
+struct SDL_Window;
+
+namespace engine {
+
+/// An X11 window as SDL has it: the connection to its display, and the window's id there.
+struct XTarget {
+    Display* display;
+    XID window;
+};
+
+/// Nothing where the window is not an X11 window.
+std::optional<XTarget> x_target(SDL_Window* window);
+
+} // namespace engine
