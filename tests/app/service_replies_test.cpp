@@ -5,6 +5,7 @@
 #include "game/account/redeem_reply.hpp"
 #include "game/shop/my_shop.hpp"
 #include "game/state/procedures.hpp"
+#include "support/padded.hpp"
 
 #include <gmock/gmock.h>
 
@@ -47,20 +48,14 @@ const Service services[]{
      [](const std::string& body) { return game::order_id_in(body) == "A1"; }},
 };
 
-/// The same reply, with as many spaces after it as make it that long.
-std::string padded(std::string reply, std::size_t size) {
-    reply.resize(size, ' ');
-    return reply;
-}
-
 // A real reply takes some hundred bytes. One larger than its service's largest is refused before it is read, however
 // good its JSON, as one that cannot be read is; one that is as large is read.
 TEST(ServiceReplies, AreReadUpToTheirServicesLargestAndRefusedAboveIt) {
     for (const auto& [service, reply, read] : services) {
         SCOPED_TRACE(service.name);
         EXPECT_TRUE(read(reply));
-        EXPECT_TRUE(read(padded(reply, service.largest_reply)));
-        EXPECT_FALSE(read(padded(reply, service.largest_reply + 1)));
+        EXPECT_TRUE(read(test::padded(reply, service.largest_reply)));
+        EXPECT_FALSE(read(test::padded(reply, service.largest_reply + 1)));
         EXPECT_FALSE(read("<html>" + reply));
         // Nested arrays take some 0.2 s a MiB to read: a larger reply could hold a frame past a tenth of a second.
         EXPECT_LE(service.largest_reply, 256u << 10);

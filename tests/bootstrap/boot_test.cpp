@@ -7,6 +7,7 @@
 #include "host/desktop_host.hpp"
 #include "support/logged.hpp"
 #include "support/loopback_server.hpp"
+#include "support/padded.hpp"
 #include "support/play.hpp"
 #include "support/settings_file.hpp"
 
@@ -28,12 +29,6 @@ namespace fs = std::filesystem;
 constexpr const char* entry_module = "Assets/HotUpdateDll/HotUpdate.dll.bytes";
 constexpr const char* content_path = "/dc1/dynRes/getResInfos";
 constexpr const char* app_key = "0123456789abcdef0123456789abcdef";
-
-/// The same reply, with as many spaces after it as make it that long.
-std::string padded(std::string reply, std::size_t size) {
-    reply.resize(size, ' ');
-    return reply;
-}
 
 class BootLook : public testing::TestWithParam<app::Options> {};
 
@@ -105,7 +100,7 @@ TEST_F(Boot, GoesOnWhenTheContentServerIsWrongSlowOrAbsent) {
         {{{R"({"code": 6.6e32, "data": {"resInfos": []}})"}}, "GetResInfoRequest result：6.6e+32"},
         {{{R"({"code": 0, "data": {"resInfos": [{"name": "a", "version": 2.5}]}})"}}, "a whole number was expected"},
         {{{"<html>Sign in to this network</html>"}}, "cannot be read: the JSON is broken at byte 1"},
-        {{{padded(R"({"code": 0, "data": {"resInfos": []}})", (256 << 10) + 1)}}, "larger than the 262144 bytes"},
+        {{{test::padded(R"({"code": 0, "data": {"resInfos": []}})", (256 << 10) + 1)}}, "larger than the 262144 bytes"},
         {{{std::string(100'000, '[')}}, "nested too deeply"},
         {{{R"({"code": 0, "data": {"resInfos": []}})", 500}}, "GetResInfoRequest result：ProtocolError"},
         {{{.stalls = true}}, "Timeout"},
@@ -236,7 +231,7 @@ TEST_P(RegionService, RightWrongSlowOrAbsentItLeadsToTheLobby) {
         {{{R"(["CN"])"}}, false},
         {{{"null"}}, false},
         {{{"<html>CN</html>"}}, false},
-        {{{padded(R"({"countryCode": "CN"})", (16 << 10) + 1)}}, false},
+        {{{test::padded(R"({"countryCode": "CN"})", (16 << 10) + 1)}}, false},
         {{{.body = R"({"countryCode": "CN"})", .stalls = true}}, false},
         {std::nullopt, false}};
     LoopbackServer server;

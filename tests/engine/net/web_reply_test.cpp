@@ -1,6 +1,7 @@
 #include "engine/net/web_reply.hpp"
 
 #include "support/logged.hpp"
+#include "support/padded.hpp"
 
 #include <gmock/gmock.h>
 
@@ -10,26 +11,20 @@ using namespace engine;
 
 constexpr WebService service{"the test service", 100};
 
-/// A reply of the service, with as many spaces after it as make it that long.
-std::string padded(std::string reply, std::size_t size) {
-    reply.resize(size, ' ');
-    return reply;
-}
-
 int code_in(const Json& reply) {
     return int_in(reply.at("code"));
 }
 
 TEST(WebReply, IsReadUpToItsServicesLargestAndRefusedUnreadAboveIt) {
     const std::pair<std::string, std::string> refused[]{
-        {padded(R"({"code":7})", 101), "it is larger than the 100 bytes that the service sends"},
+        {test::padded(R"({"code":7})", 101), "it is larger than the 100 bytes that the service sends"},
         {std::string(101, '['), "it is larger than the 100 bytes that the service sends"},
         {R"({"code":"7"})", "a whole number was expected"},
         {R"({"cod":7})", "key 'code' not found"},
         {R"({"code":7)", "the JSON is broken at byte 10"},
         {std::string(40, '['), "the JSON is nested too deeply"},
     };
-    EXPECT_EQ(read_reply(service, padded(R"({"code":7})", 100), code_in), 7);
+    EXPECT_EQ(read_reply(service, test::padded(R"({"code":7})", 100), code_in), 7);
     for (const auto& [body, why] : refused) {
         try {
             read_reply(service, body, code_in);
@@ -48,7 +43,7 @@ TEST(WebReply, ThatCannotBeReadIsOneWarningWithNothingOfItsText) {
     EXPECT_EQ(try_read_reply(service, R"({"code":"ok"})", read), "ok");
     EXPECT_TRUE(logged.lines.empty());
     const std::string bodies[]{R"({"code":"secret)", "{\"code\":\"secret\xff\"}", R"({"code":["secret"]})",
-                               padded(R"({"code":"secret"})", 200)};
+                               test::padded(R"({"code":"secret"})", 200)};
     for (const std::string& body : bodies) {
         logged.lines.clear();
         EXPECT_EQ(try_read_reply(service, body, read), std::nullopt);
