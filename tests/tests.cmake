@@ -60,12 +60,6 @@ add_test(NAME Window.DrawsWhenLargerThanTheDriverCan
 set_tests_properties(Window.EndsTheGameWhenDestroyed Window.EndsTheGameWhenDestroyedInAFrame
                      Window.StaysWholeOnAScreenThatShrinks Window.StaysWholeInAFrameOnAScreenThatShrinks
                      Window.DrawsWhenLargerThanTheDriverCan PROPERTIES RESOURCE_LOCK display)
-# Under the address sanitizer, the software rasteriser is seen writing out of bounds in some of these runs (one in four
-# to six), in a frame drawn after another program has destroyed the window and before the game has heard of it: the
-# sanitizer ends the game there. The ordinary build runs them.
-if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
-    set_tests_properties(Window.EndsTheGameWhenDestroyed Window.EndsTheGameWhenDestroyedInAFrame PROPERTIES DISABLED ON)
-endif()
 
 add_test(NAME Setup.InstallsAsRootOrSaysHow COMMAND ${PROJECT_SOURCE_DIR}/tests/setup_test.sh ${PROJECT_SOURCE_DIR})
 add_test(NAME Layering.IncludesPointOneWay COMMAND ${PROJECT_SOURCE_DIR}/tools/check_layers.sh)
