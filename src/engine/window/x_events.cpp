@@ -4,7 +4,6 @@
 #include "engine/window/x_target.hpp"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 
 namespace engine {
 
@@ -13,13 +12,11 @@ void pass_on_window_system_events() {
 }
 
 bool destroyed_by(const SDL_Event& event, SDL_Window* window) {
-    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11)
-        return false;
-    const XEvent& x_event = event.syswm.msg->msg.x11.event;
-    if (x_event.type != DestroyNotify)
+    const XEvent* const told = x_event(event);
+    if (!told || told->type != DestroyNotify)
         return false;
     const std::optional<XTarget> target = x_target(window);
-    return target && x_event.xdestroywindow.window == target->window;
+    return target && told->xdestroywindow.window == target->window;
 }
 
 void tell_of_hiding(SDL_Window* window) {

@@ -3,9 +3,6 @@
 #include "engine/window/loaded_library.hpp"
 #include "engine/window/x_target.hpp"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
-
 namespace engine {
 
 namespace {
@@ -35,12 +32,11 @@ ScreenWatch::ScreenWatch(SDL_Window* window) {
 }
 
 bool ScreenWatch::changed_by(const SDL_Event& event) const {
-    if (root_ == 0 || event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11)
+    const XEvent* const told = x_event(event);
+    if (root_ == 0 || !told)
         return false;
-    const XEvent& x_event = event.syswm.msg->msg.x11.event;
-    return (x_event.type == ConfigureNotify && x_event.xconfigure.window == root_) ||
-           (x_event.type == PropertyNotify && x_event.xproperty.window == root_ &&
-            x_event.xproperty.atom == work_area_);
+    return (told->type == ConfigureNotify && told->xconfigure.window == root_) ||
+           (told->type == PropertyNotify && told->xproperty.window == root_ && told->xproperty.atom == work_area_);
 }
 
 std::optional<Pixels> x_screen_size(SDL_Window* window) {

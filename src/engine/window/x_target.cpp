@@ -1,5 +1,6 @@
 #include "engine/window/x_target.hpp"
 
+#include <SDL.h>
 #include <SDL_syswm.h>
 
 namespace engine {
@@ -10,6 +11,12 @@ std::optional<XTarget> x_target(SDL_Window* window) {
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
         return std::nullopt;
     return XTarget{info.info.x11.display, info.info.x11.window};
+}
+
+const XEvent* x_event(const SDL_Event& event) {
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11)
+        return nullptr;
+    return &event.syswm.msg->msg.x11.event;
 }
 
 } // namespace engine

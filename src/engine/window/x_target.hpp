@@ -4,6 +4,7 @@
 
 #include <optional>
 
+union SDL_Event;
 struct SDL_Window;
 
 namespace engine {
@@ -16,5 +17,8 @@ struct XTarget {
 
 /// Nothing where the window is not an X11 window.
 std::optional<XTarget> x_target(SDL_Window* window);
+
+/// The window system's own event that SDL passed on; nothing where the event is not one of X11's.
+const XEvent* x_event(const SDL_Event& event);
 
 } // namespace engine
